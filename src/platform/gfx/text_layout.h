@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/gfx/font.h"
+#include "platform/gfx/geometry.h"
+
+namespace wendomarix {
+
+enum class Align { kLeft, kCentre, kRight };
+
+enum class Lines {
+  kAsWritten,  ///< A new line at each LF, CR or CR LF.
+  kSingle,     ///< One line; line breaks show as blanks.
+  kWrapped,    ///< As written, and between words where a line would be too wide. A word is never split.
+};
+
+/// How a text is placed in its rectangle.
+struct TextFormat {
+  Align align = Align::kLeft;
+  Lines lines = Lines::kAsWritten;
+  bool centre_vertically = false;
+  bool clip = true;  ///< To the rectangle.
+};
+
+/// The lines of the text, as views into it. `width` matters only for `Lines::kWrapped`; a longer word raises it.
+std::vector<TextView> BreakLines(const Font& font, TextView text, Lines lines, int width);
+
+/// The width of the widest line and the height of all. An empty text is one line high.
+Size MeasureText(const Font& font, TextView text, Lines lines = Lines::kAsWritten, int width = 0);
+
+}  // namespace wendomarix
