@@ -48,7 +48,7 @@ struct PathItem {
 /// The totals of a route. Files store it as five little-endian 32-bit integers in this order.
 struct PathSummary {
   int total_length = 0;  ///< Metres.
-  int total_time = 0;    ///< As the route search reports it.
+  int total_time = 0;    ///< Seconds.
   int item_count = 0;
   int start_percent = 0;  ///< `RoutePosition::percent` of the route's start.
   int end_percent = 0;    ///< `RoutePosition::percent` of the route's end.

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mapdb/format/object_format.h"
+
 /// Layout of the map file: a header, a block of scales with their styles, and a block of pages with their objects.
-/// All values are little-endian and unaligned; colours are 0x00BBGGRR. Link geometry is in link_format.h.
+/// All values are little-endian and unaligned; colours are 0x00BBGGRR. Link geometry is in link_format.h,
+/// the other objects are in object_format.h.
 namespace wendomarix::map_format {
 
 inline constexpr std::string_view kMagic = "RKMP";  ///< The first and the last four bytes of the file.
@@ -16,7 +19,6 @@ inline constexpr double kDegreesPerMetre = 8.99321605918731e-06;
 inline constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 /// Boxes and split coordinates count in squares of 256 dots.
-inline constexpr int kCoarseShift = 8;
 inline constexpr int kCoarseDots = 1 << kCoarseShift;
 
 namespace header {
@@ -162,23 +164,5 @@ enum class ObjectType : std::uint16_t {
 
 inline constexpr std::uint16_t kRoutableRoads = 1;  ///< Roads sign of links in the road graph; also the bit to test.
 inline constexpr std::uint16_t kOtherRoads = 2;     ///< Roads sign of links that are only drawn and named.
-
-/// An absolute point with 24-bit coordinates: the objects of point pages, and points in link and POI records.
-namespace point_record {
-inline constexpr std::size_t kXHigh = 0;  ///< u16: x >> 8
-inline constexpr std::size_t kYHigh = 2;  ///< u16: y >> 8
-inline constexpr std::size_t kXLow = 4;   ///< u8
-inline constexpr std::size_t kYLow = 5;   ///< u8
-inline constexpr std::size_t kSize = 6;
-}  // namespace point_record
-
-/// The box in the record of a line or an area (`ObjectType::kLines`, `kAreas`): u16 each, in squares of 256 dots.
-namespace box_record {
-inline constexpr std::size_t kMinX = 4;
-inline constexpr std::size_t kMaxX = 6;
-inline constexpr std::size_t kMinY = 8;
-inline constexpr std::size_t kMaxY = 10;
-inline constexpr std::size_t kSize = 12;
-}  // namespace box_record
 
 }  // namespace wendomarix::map_format
