@@ -9,6 +9,9 @@
 /// cell of their first point (cell y, then cell x), and within a cell by the neighbouring cell that they reach into.
 namespace wendomarix::map_format {
 
+/// Link numbers, like the offsets of link records, have 24 bits.
+inline constexpr int kMaxLinkCount = 1 << 24;
+
 namespace link_block {
 inline constexpr std::size_t kGroupCount = 0;  ///< u32
 inline constexpr std::size_t kGroups = 4;      ///< A `link_desc` each, then a closing one with the page's link count.

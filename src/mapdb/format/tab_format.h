@@ -10,7 +10,6 @@ namespace wendomarix::tab_format {
 
 inline constexpr std::string_view kMagic = "RKTB";  ///< The first and the last four bytes of the file.
 inline constexpr std::uint32_t kVersion = 0x20001;
-inline constexpr int kDefaultCodePage = 1252;
 
 namespace header {
 inline constexpr std::size_t kMagic = 0;
@@ -19,7 +18,7 @@ inline constexpr std::size_t kIdentity = 8;     ///< As in the map file.
 inline constexpr std::size_t kVersion = 136;    ///< u32
 inline constexpr std::size_t kPageCount = 140;  ///< u32, as in the map file.
 inline constexpr std::size_t kFileSize = 148;   ///< u32
-inline constexpr std::size_t kCodePage = 160;   ///< u32: of all 8-bit texts of the map; 0 for the default.
+inline constexpr std::size_t kCodePage = 160;   ///< u32: of all 8-bit texts of the map; 0 stands for 1252.
 inline constexpr std::size_t kSize = 860;
 }  // namespace header
 
