@@ -11,7 +11,7 @@ class Surface;
 
 /// A problem to tell the user about, in a box with an OK button.
 struct MapMessage {
-  enum class Icon { kNone, kError };
+  enum class Icon { kNone, kWarning, kError };
 
   Text text;
   Text caption;

@@ -1,0 +1,139 @@
+#include "route/avoid/avoid_roads_manager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "mapdb/map_list.h"
+#include "route/avoid/avoid_list_file.h"
+
+namespace wendomarix {
+namespace {
+
+constexpr TextView kGroupFileEnding = u".cos";
+constexpr TextView kRoadFileEnding = u".los";
+
+CAvoidListFile ListFile(int record_size) {
+  return CAvoidListFile({.title = u"Wendomarix. Avoid roads manager", .version = {1, 1}}, record_size);
+}
+
+/// A failure leaves the list as it was.
+template <typename Record>
+bool LoadList(const Path& path, AvoidList<Record>& list) {
+  const std::optional<std::vector<Bytes>> stored = ListFile(Record::kFileSize).Load(path);
+  if (!stored) return false;
+  std::vector<Record> records;
+  for (const Bytes& bytes : *stored) records.push_back(Record::Decode(bytes));
+  list.Assign(std::move(records));
+  return true;
+}
+
+template <typename Record>
+bool SaveList(const Path& path, const AvoidList<Record>& list) {
+  std::vector<Bytes> stored;
+  for (const Record& record : list.Records()) stored.push_back(record.Encode());
+  return ListFile(Record::kFileSize).Save(path, stored);
+}
+
+}  // namespace
+
+bool CAvoidRoadsManager::Load() {
+  groups_ = {};
+  roads_ = {};
+  const bool has_lists = LoadList(ListPath(kGroupFileEnding), groups_) && LoadList(ListPath(kRoadFileEnding), roads_);
+  const bool has_tolls = LoadTollRoads();
+  // The toll roads stay listed, so that they need not be named again should the toll file come back.
+  if (!has_tolls) groups_.RemoveTollGroup();
+  return has_lists || has_tolls;
+}
+
+bool CAvoidRoadsManager::Save() const {
+  const bool groups_saved = SaveList(ListPath(kGroupFileEnding), groups_);
+  return SaveList(ListPath(kRoadFileEnding), roads_) && groups_saved;
+}
+
+int CAvoidRoadsManager::GetFirstUserGroupId() const {
+  for (const Group& group : groups_.Records()) {
+    if (!IsTollRoadsGroup(group.id)) return group.id;
+  }
+  return kNoAvoidId;
+}
+
+bool CAvoidRoadsManager::RemoveGroup(int id) {
+  roads_.RemoveGroup(id);
+  return groups_.Remove(id);
+}
+
+bool CAvoidRoadsManager::SetGroupEnabled(int id, bool enabled) {
+  if (!groups_.Set(id, &Group::enabled, enabled)) return false;
+  roads_.SetGroupEnabled(id, enabled);
+  return true;
+}
+
+std::vector<int> CAvoidRoadsManager::GetTollRoadIdsForElement(int street_id) const {
+  if (!map_ || street_id == 0) return {};
+  std::vector<int> links = toll_file_.Links();
+  std::erase_if(links, [&](int link) {
+    const std::vector<int> streets = map_->Names().GetLinkNameIds(link);
+    return std::find(streets.begin(), streets.end(), street_id) == streets.end();
+  });
+  return links;
+}
+
+std::vector<int> CAvoidRoadsManager::GetAvoidedElements() const {
+  if (!map_) return {};
+  std::vector<int> elements;
+  if (groups_.IsEnabled(kTollRoadsGroupId)) {
+    for (const int link : toll_file_.Links()) {
+      if (IsTollLinkAvoided(link)) elements.push_back(link + 1);
+    }
+  }
+  for (const Road& road : roads_.Records()) {
+    if (elements.size() >= kMaxAvoidedElements) break;
+    const bool is_avoided = road.enabled && !IsTollRoadsGroup(road.group_id) && groups_.IsEnabled(road.group_id);
+    if (!is_avoided || road.city_id <= 0 || road.street_id <= 0) continue;
+    const std::vector<int> street =
+        map_->Addresses().GetStreetLinks({.city = road.city_id, .street = road.street_id}, LinkFilter::kRoutableOnly);
+    elements.insert(elements.end(), street.begin(), street.end());
+  }
+  if (elements.size() > kMaxAvoidedElements) elements.resize(kMaxAvoidedElements);
+  return elements;
+}
+
+Path CAvoidRoadsManager::ListPath(TextView ending) const {
+  // Joined as text, since a name that begins with a slash would replace the folder.
+  return ToPath(ToText(setup_.list_folder / "") + setup_.map_name + Text(ending));
+}
+
+bool CAvoidRoadsManager::LoadTollRoads() {
+  if (!map_ || !toll_file_.Load(setup_.toll_file)) return false;
+  const std::vector<int> streets = GetTollStreetIds();
+  if (streets.empty()) return false;
+  if (groups_.FindIndex(kTollRoadsGroupId) >= 0) return true;
+
+  groups_.AddTollGroup(setup_.toll_group_name);
+  for (const int street : streets) {
+    const Text name = map_->Names().GetStreetName(street);
+    if (!name.empty() && roads_.FindByGroupAndStreet(kTollRoadsGroupId, street) < 0) roads_.AddTollRoad(street, name);
+  }
+  return true;
+}
+
+std::vector<int> CAvoidRoadsManager::GetTollStreetIds() const {
+  std::set<int> streets;
+  for (const int link : toll_file_.Links()) {
+    for (const int street : map_->Names().GetLinkNameIds(link)) streets.insert(street);
+  }
+  streets.erase(0);
+  return {streets.begin(), streets.end()};
+}
+
+bool CAvoidRoadsManager::IsTollLinkAvoided(int link) const {
+  // The first of the link's streets that is listed decides.
+  for (const int street : map_->Names().GetLinkNameIds(link)) {
+    const int index = roads_.FindByGroupAndStreet(kTollRoadsGroupId, street);
+    if (index >= 0) return roads_.Records()[index].enabled;
+  }
+  return false;
+}
+
+}  // namespace wendomarix
