@@ -13,4 +13,6 @@ int GetMapCodePage() { return map_code_page; }
 
 void SetMapCodePage(int code_page) { map_code_page = code_page; }
 
+Text DecodeMapText(std::string_view bytes) { return DecodeCodePage(bytes, map_code_page); }
+
 }  // namespace wendomarix

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string_view>
+
+#include "platform/os/text.h"
+
 namespace wendomarix {
 
-/// The code page of the 8-bit texts in map, POI and interface files. It is 1252 until a map is opened.
+/// The code page of every 8-bit text of the current map and of the interface package: 1252 until a map is opened.
 int GetMapCodePage();
 void SetMapCodePage(int code_page);
+
+/// The bytes, read in the map code page.
+Text DecodeMapText(std::string_view bytes);
 
 }  // namespace wendomarix

@@ -1,0 +1,12 @@
+#include "foundation/util/device.h"
+
+#include "platform/os/date_time.h"
+
+namespace wendomarix {
+
+Text DateTimeText() {
+  const DateTime now = LocalNow();
+  return FormatDate(now) + u", " + FormatTime(now);
+}
+
+}  // namespace wendomarix
