@@ -34,9 +34,6 @@ struct MatchOptions {
   int maximum = 16;
 };
 
-/// The longest common subsequence as thousandths of the longer text. Letter case counts.
-int StringSimilarity(TextView name, TextView text);
-
 /// With a `parenthesis_weight`, a name such as "NEWTOWN (EAST, WEST)" also matches by the part before the parenthesis,
 /// and at that weight by each alternative in it.
 std::vector<AddressMatch> MatchCity(const MapList& map, TextView text, std::optional<double> parenthesis_weight,

@@ -16,6 +16,7 @@
 namespace wendomarix {
 
 class MapList;
+class PoiClass;
 class PoiFile;
 class Surface;
 
@@ -111,6 +112,7 @@ class PoiDatabase {
   std::optional<PoiInfo> GetPoiInfo(int class_index, int point_number, const MapList& map) const;
 
  private:
+  std::span<const PoiClass> Classes() const;
   const PoiHit* FindResult(int number) const;
 
   std::shared_ptr<const PoiFile> file_;

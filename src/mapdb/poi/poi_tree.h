@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/os/text.h"
 
 namespace wendomarix {
 
+class PoiFile;
 class Surface;
 
 /// A node of the POI category tree: a category, or one of the classes of a category that has several.
@@ -23,5 +27,11 @@ struct PoiTreeItem {
 
 /// The categories. They and their classes stand in the order of the class table; a screen shows them sorted by name.
 using PoiTree = std::vector<PoiTreeItem>;
+
+/// `marks` has a byte for each class.
+PoiTree BuildPoiTree(const PoiFile& file, std::string_view language, std::span<const std::uint8_t> marks);
+
+/// A byte for each class: 1 when it is checked.
+std::vector<std::uint8_t> CollectPoiMarks(const PoiTree& tree);
 
 }  // namespace wendomarix
