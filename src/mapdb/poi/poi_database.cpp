@@ -28,7 +28,8 @@ bool IsInOctagon(DotPoint point, DotPoint centre, std::int64_t radius) {
 IndexRange SelectClasses(std::span<const PoiClass> classes, const PoiQuery& query) {
   const auto matches = [&](const PoiClass& poi_class) {
     return poi_class.Category() == query.category &&
-           (query.sub_category < 0 || (poi_class.SubCategory() == query.sub_category && poi_class.Type() == query.type));
+           (query.sub_category < 0 ||
+            (poi_class.SubCategory() == query.sub_category && poi_class.Type() == query.type));
   };
   const auto first = std::ranges::find_if(classes, matches);
   return {first - classes.begin(), std::find_if_not(first, classes.end(), matches) - classes.begin() - 1};
