@@ -1,0 +1,193 @@
+#include "mapbuild/content/addresses.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <unordered_map>
+
+#include "mapbuild/content/city_finder.h"
+#include "mapbuild/geometry/nearby_index.h"
+#include "mapbuild/runs.h"
+
+namespace wendomarix::mapbuild {
+namespace {
+
+/// How far a house may stand from its street.
+constexpr int kHouseReachMetres = 400;
+/// A path loses against a road of the same name that is up to this much further away.
+constexpr double kPathPenaltyMetres = 100;
+/// How far along a street the city and zip of a house hold for links without any.
+constexpr int kNeighbourReachMetres = 1500;
+
+constexpr int kMaxHouseNumber = (1 << 24) - 1;
+/// A number is a stray when the gap to it is above this, and so many times the span of the others on its side.
+constexpr int kStrayGap = 100;
+constexpr int kStrayFactor = 4;
+
+struct House {
+  int link = 0;
+  Approach approach;
+  DotPoint position;
+  int number = 0;  ///< 0 when it has none that a range can hold.
+  std::string_view city;
+  std::string_view zip;
+};
+
+/// Numbers the street names.
+class Streets {
+ public:
+  explicit Streets(const LinkNetwork& network) {
+    for (const Road& road : network.roads) {
+      if (!road.name.empty()) ids_.emplace(road.name, static_cast<int>(ids_.size()) + 1);
+    }
+  }
+  /// 0 for a name that no road has.
+  int IdOf(std::string_view name) const {
+    const auto found = ids_.find(name);
+    return found == ids_.end() ? 0 : found->second;
+  }
+
+ private:
+  std::unordered_map<std::string_view, int> ids_;
+};
+
+/// "12b" and "12-16" give 12.
+int LeadingNumber(std::string_view text) {
+  int number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number > 0 && number <= kMaxHouseNumber ? number : 0;
+}
+
+size_t SideIndex(const House& house) { return house.approach.side == Side::kLeft ? 0 : 1; }
+
+/// Drops a lowest or highest number that lies far from the rest. `houses` are sorted by number.
+std::span<const House> WithoutStrays(std::span<const House> houses) {
+  const auto is_stray = [](int gap, int others_span) { return gap > kStrayGap && gap > kStrayFactor * others_span; };
+  while (houses.size() > 2) {
+    const int lowest = houses.front().number, second = houses[1].number;
+    const int highest = houses.back().number, last_but_one = houses[houses.size() - 2].number;
+    if (is_stray(highest - last_but_one, last_but_one - lowest)) {
+      houses = houses.first(houses.size() - 1);
+    } else if (is_stray(second - lowest, highest - second)) {
+      houses = houses.subspan(1);
+    } else {
+      break;
+    }
+  }
+  return houses;
+}
+
+HouseRange RangeOf(std::span<const House> houses) {
+  while (!houses.empty() && houses.front().number == 0) houses = houses.subspan(1);
+  if (houses.empty()) return {};
+  houses = WithoutStrays(houses);
+  HouseRange range{houses.front().number, houses.back().number};
+  range.has_one_parity =
+      std::ranges::all_of(houses, [&](const House& house) { return house.number % 2 == range.from % 2; });
+  // The numbers descend when the lower half stands further along than the upper half.
+  double rise = 0;
+  for (size_t i = 0; i < houses.size() / 2; ++i)
+    rise += houses[houses.size() - 1 - i].approach.along - houses[i].approach.along;
+  if (rise < 0) std::swap(range.from, range.to);
+  return range;
+}
+
+std::string_view MostFrequent(std::span<const House> houses, std::string_view House::*field) {
+  std::map<std::string_view, int> counts;
+  for (const House& house : houses) {
+    if (!(house.*field).empty()) ++counts[house.*field];
+  }
+  return counts.empty() ? ""
+                        : std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+}
+
+DotPoint MiddleOf(const Link& link) {
+  return Between(link.points[(link.points.size() - 1) / 2], link.points[link.points.size() / 2], 0.5);
+}
+
+class AddressFinder {
+ public:
+  explicit AddressFinder(const LinkNetwork& network) : network_(network), streets_(network) {
+    result_.link_sides.resize(network.links.size());
+  }
+
+  void PlaceHouses(const ProjectedSource& source) {
+    NearbyIndex links(kHouseReachMetres);
+    for (int link = 0; link < network_.LinkCount(); ++link) {
+      if (const int street = StreetOf(link)) links.Add(link, BoxOf(network_.links[link].points), street);
+    }
+    const auto is_house = [](const Tags& tags) { return tags.Matches("addr:housenumber=*"); };
+    source.ForEachSpot(is_house, [&](const Tags& tags, DotPoint position) {
+      const auto distance_to = [&](int index) {
+        const Link& link = network_.links[index];
+        return NearestApproach(link.points, position).distance + (link.is_routable ? 0 : kPathPenaltyMetres);
+      };
+      const std::optional<int> link = links.Nearest(position, distance_to, streets_.IdOf(tags.Get("addr:street")));
+      const int number = LeadingNumber(tags.Get("addr:housenumber"));
+      ++(link && number != 0 ? result_.placed_houses : result_.left_out_houses);
+      if (!link) return;
+      houses_.push_back({*link, NearestApproach(network_.links[*link].points, position), position, number,
+                         tags.Get("addr:city"), tags.Get("addr:postcode")});
+    });
+  }
+
+  void DescribeSides() {
+    const auto side_of = [](const House& house) { return std::pair(house.link, SideIndex(house)); };
+    std::ranges::stable_sort(houses_, {}, [&](const House& house) { return std::pair(side_of(house), house.number); });
+    for (const auto houses : Runs(std::span(houses_), side_of)) {
+      result_.link_sides[houses.front().link][SideIndex(houses.front())] = {
+          MostFrequent(houses, &House::city), MostFrequent(houses, &House::zip), RangeOf(houses)};
+    }
+  }
+
+  /// A side without a city, or a zip, takes that of the other side, else that of the street's nearest house.
+  void Spread(std::string_view House::*from, std::string_view RoadSide::*to) {
+    NearbyIndex houses(kNeighbourReachMetres);
+    for (int i = 0; i < std::ssize(houses_); ++i) {
+      if (!(houses_[i].*from).empty()) houses.Add(i, houses_[i].position, StreetOf(houses_[i].link));
+    }
+    for (int link = 0; link < network_.LinkCount(); ++link) {
+      auto& [left, right] = result_.link_sides[link];
+      if ((left.*to).empty()) left.*to = right.*to;
+      if ((left.*to).empty()) {
+        const DotPoint middle = MiddleOf(network_.links[link]);
+        const auto distance_to = [&](int house) { return Distance(middle, houses_[house].position); };
+        if (const auto house = houses.Nearest(middle, distance_to, StreetOf(link))) left.*to = houses_[*house].*from;
+      }
+      if ((right.*to).empty()) right.*to = left.*to;
+    }
+  }
+
+  void FillCities(const CityFinder& cities, std::string_view default_city) {
+    for (int link = 0; link < network_.LinkCount(); ++link) {
+      auto& [left, right] = result_.link_sides[link];
+      if (!left.city.empty() || StreetOf(link) == 0) continue;
+      left.city = right.city = cities.CityAt(MiddleOf(network_.links[link])).value_or(default_city);
+    }
+  }
+
+  Addresses Take() { return std::move(result_); }
+
+ private:
+  int StreetOf(int link) const { return streets_.IdOf(network_.RoadOf(link).name); }
+
+  const LinkNetwork& network_;
+  Streets streets_;
+  std::vector<House> houses_;
+  Addresses result_;
+};
+
+}  // namespace
+
+Addresses FindAddresses(const ProjectedSource& source, const LinkNetwork& network, const Scenery& scenery,
+                        std::string_view default_city) {
+  AddressFinder finder(network);
+  finder.PlaceHouses(source);
+  finder.DescribeSides();
+  finder.Spread(&House::city, &RoadSide::city);
+  finder.Spread(&House::zip, &RoadSide::zip);
+  finder.FillCities(CityFinder(source, scenery), default_city);
+  return finder.Take();
+}
+
+}  // namespace wendomarix::mapbuild

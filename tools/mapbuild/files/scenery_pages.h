@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "mapbuild/content/scenery.h"
+#include "mapbuild/files/names.h"
+#include "mapbuild/files/page.h"
+
+namespace wendomarix::mapbuild {
+
+/// The side of a cell of the line and area pages' indexes, and of the tiles into which large features are cut.
+inline constexpr int kIndexCellDots = 4096;
+
+/// The pages of the lines and areas: exact and indexed for near views, generalised for far ones.
+std::vector<Page> MakeFeaturePages(const Scenery& scenery, NamePool& pool);
+
+/// The point page of one layer of names.
+Page MakeLabelPage(Layer layer, const std::vector<Scenery::Label>& labels, const SortedNames& cities, NamePool& pool);
+
+}  // namespace wendomarix::mapbuild

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "mapbuild/geometry/polyline.h"
+#include "mapbuild/roads/road.h"
+
+namespace wendomarix::mapbuild {
+
+/// A stretch of road without a junction inside. A routable one is also a line of the road graph.
+struct Link {
+  Polyline points;  ///< At least two, and none repeats the one before it.
+  int start_peak = 0;
+  int end_peak = 0;
+  int road = 0;             ///< Index in `LinkNetwork::roads`.
+  int level = kMinorLevel;  ///< The road's, unless mending the levels changed it.
+  bool is_routable = false;
+  bool is_ring = false;  ///< Part of a roundabout whose exits guidance can count.
+};
+
+/// A link as it is passed in one direction.
+struct Arc {
+  int link = 0;
+  int from_peak = 0;
+  int to_peak = 0;
+  bool is_forward = true;  ///< In the order of the link's points.
+};
+
+struct LinkNetwork {
+  const Road& RoadOf(const Link& link) const { return roads[link.road]; }
+  const Road& RoadOf(int link) const { return RoadOf(links[link]); }
+  Polyline PointsOf(const Arc& arc) const;
+  int LinkCount() const { return static_cast<int>(links.size()); }
+
+  /// Ends a link at an inner vertex, in a new peak. The rest becomes the last link, whose index is returned.
+  int Split(int link, size_t vertex);
+  /// Splits about `along` metres from the link's start. Nothing happens when the link is too short.
+  std::optional<int> SplitAt(int link, double along, double tolerance);
+
+  /// Appends both arcs of a link.
+  void AddArcs(int link, std::vector<Arc>& arcs) const;
+  /// Both arcs of each routable link of the levels 0 to `last_level`, whether or not cars may pass them.
+  std::vector<Arc> RoutableArcs(int last_level = kMinorLevel) const;
+  /// Those of them that cars may pass.
+  std::vector<Arc> DrivableArcs(int last_level = kMinorLevel) const;
+  bool IsDrivable(const Arc& arc) const { return arc.is_forward || !RoadOf(arc.link).is_one_way; }
+
+  std::vector<Road> roads;
+  std::vector<Link> links;
+  int peak_count = 0;
+};
+
+Arc Reversed(const Arc& arc);
+
+/// Arcs, listed by the peak that they leave.
+class Departures {
+ public:
+  Departures(std::vector<Arc> arcs, int peak_count);
+
+  std::span<const Arc> operator[](int peak) const {
+    return std::span(arcs_).subspan(starts_[peak], starts_[peak + 1] - starts_[peak]);
+  }
+  int PeakCount() const { return static_cast<int>(starts_.size()) - 1; }
+  /// The same arcs, each turned round.
+  Departures Mirrored() const;
+
+ private:
+  std::vector<Arc> arcs_;
+  std::vector<size_t> starts_;
+};
+
+}  // namespace wendomarix::mapbuild
