@@ -1,0 +1,18 @@
+#include "foundation/raster/offscreen_surface.h"
+
+#include "platform/os/environment.h"
+
+namespace wendomarix {
+namespace {
+
+int RoundUpToEven(int side) { return side + side % 2; }
+
+}  // namespace
+
+bool COffscreenSurface::Create(Size size, Color fill) {
+  if (size.width < 2) size.width = ConfiguredScreen().width;
+  if (size.height < 2) size.height = ConfiguredScreen().height;
+  return Allocate({RoundUpToEven(size.width), RoundUpToEven(size.height)}, fill);
+}
+
+}  // namespace wendomarix
