@@ -57,4 +57,9 @@ void LinkShape::DecodeInto(std::vector<DotPoint>& points) const {
   ForEachSegment([&](const DotSegment& segment) { points.push_back(segment.end); });
 }
 
+void LinkShape::DecodeStoredPointsInto(std::vector<DotPoint>& points) const {
+  points.assign(1, first_);
+  ForEachStep([&](int dx, int dy) { points.push_back({points.back().x + dx, points.back().y + dy}); });
+}
+
 }  // namespace wendomarix

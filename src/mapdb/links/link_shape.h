@@ -34,8 +34,13 @@ class LinkShape {
 
   /// Replaces the contents of `points`, so that a caller with many links can keep one buffer.
   void DecodeInto(std::vector<DotPoint>& points) const;
+  /// The same, but a step of length 0 repeats its point.
+  void DecodeStoredPointsInto(std::vector<DotPoint>& points) const;
 
  private:
+  template <typename Step>
+  void ForEachStep(Step&& step) const;
+
   std::uint32_t encoding_;
   ByteView record_;
   ByteView steps_;
@@ -45,12 +50,16 @@ class LinkShape {
 template <typename Visit>
 void LinkShape::ForEachSegment(Visit&& visit) const {
   DotPoint point = first_;
-  const auto step = [&](int dx, int dy) {
+  ForEachStep([&](int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     const DotSegment segment{point, {point.x + dx, point.y + dy}};
     point = segment.end;
     visit(segment);
-  };
+  });
+}
+
+template <typename Step>
+void LinkShape::ForEachStep(Step&& step) const {
   if (IsOneSegment()) {
     step(record_.I16(map_format::segment_link::kDx), record_.I16(map_format::segment_link::kDy));
     return;

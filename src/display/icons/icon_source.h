@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/icons/favorite_layers.h"
+#include "mapdb/poi/poi_database.h"
+
+namespace wendomarix {
+
+/// The points that get an icon on the map: the shown favourites, and the POIs of the classes that are switched on.
+class IconSource {
+ public:
+  /// The side of a POI's icon in pixels. A favourite's icon may have any size.
+  static constexpr int kPoiIconSide = 16;
+
+  /// Binds a database, or none, and reads which of its classes are switched on. The caller keeps it alive.
+  void AttachPoiDatabase(PoiDatabase* database);
+  PoiDatabase* GetPoiDatabase() const { return database_; }
+
+  CFavoriteLayerSet& Favorites() { return favorites_; }
+  const CFavoriteLayerSet& Favorites() const { return favorites_; }
+
+  /// Without a database of at least one class there are no icons at all, not even of favourites.
+  bool HasIcons() const { return !class_visible_.empty(); }
+
+  /// All in the square around `centre`: the favourites first, then the POIs class by class.
+  std::vector<PoiHit> Collect(DotPoint centre, int half_side) const;
+  /// Null when it has none.
+  const Surface* IconOf(const PoiHit& hit) const;
+
+ private:
+  PoiDatabase* database_ = nullptr;
+  std::vector<std::uint8_t> class_visible_;
+  std::vector<std::shared_ptr<const Surface>> class_icons_;  ///< Of the visible classes.
+  CFavoriteLayerSet favorites_;
+};
+
+}  // namespace wendomarix

@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "display/map_canvas.h"
+
+namespace wendomarix {
+namespace {
+
+double ToDegrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+std::uint32_t ZoomToSpan(double dots, int pixels) {
+  return static_cast<std::uint32_t>(std::min<double>(dots * kOneToOneZoom / pixels, UINT32_MAX));
+}
+
+}  // namespace
+
+std::uint32_t CMapCanvas::SetScale(std::uint32_t zoom) { return zoom_ = levels_.Clamp(zoom); }
+
+bool CMapCanvas::ZoomIn() { return StepZoomTo(levels_.StepIn(zoom_)); }
+
+bool CMapCanvas::ZoomOut() { return StepZoomTo(levels_.StepOut(zoom_)); }
+
+bool CMapCanvas::StepZoomTo(std::uint32_t zoom) {
+  motion_.StartManualHold();
+  const std::uint32_t before = zoom_;
+  return SetScale(zoom) != before;
+}
+
+std::uint32_t CMapCanvas::SliderPosToScale(int position, int range) {
+  return zoom_ = levels_.ZoomAtSlider(position, range, zoom_);
+}
+
+std::optional<std::uint32_t> CMapCanvas::GetZoomToFit(GeoPoint a, GeoPoint b, int width) const {
+  if (!loaded_ || width < 1) return std::nullopt;
+  return ZoomToSpan(Distance(DegToDot(a).point, DegToDot(b).point), width);
+}
+
+std::optional<std::uint32_t> CMapCanvas::GetZoomToFitRect(GeoPoint a, GeoPoint b, Size size) const {
+  if (!loaded_ || size.width < 1 || size.height < 1) return std::nullopt;
+  const DotBox box = DotBox::Spanning(DegToDot(a).point, DegToDot(b).point);
+  return std::max(ZoomToSpan(box.max_x - box.min_x, size.width), ZoomToSpan(box.max_y - box.min_y, size.height));
+}
+
+std::optional<ScreenPosition> CMapCanvas::GeoToScreen(GeoPoint position) const {
+  if (!loaded_) return std::nullopt;
+  const auto dots = DegToDot(position);
+  if (!dots.inside) return std::nullopt;
+  const Point point = *DotsToScreen(dots.point);
+  return ScreenPosition{point, Touches(view_.rect, point)};
+}
+
+std::optional<Point> CMapCanvas::DotsToScreen(DotPoint dots) const {
+  if (!loaded_) return std::nullopt;
+  return Transform().ToRaster(dots) + RasterOrigin();
+}
+
+Converted<GeoPoint> CMapCanvas::ScreenToGeo(Point point, ScreenArea area) const {
+  if (!loaded_) return {view_.centre, false};
+  if (area == ScreenArea::kViewOnly && !Touches(view_.rect, point)) return {DotToDeg(Transform().centre).point, false};
+  return {DotToDeg(Transform().ToDots(point - RasterOrigin())).point, true};
+}
+
+bool CMapCanvas::CenterOnScreenPoint(Point point) {
+  const Converted<GeoPoint> position = ScreenToGeo(point, ScreenArea::kViewOnly);
+  view_.centre = position.point;
+  return position.inside;
+}
+
+std::optional<MapHit> CMapCanvas::HitTest(Point point, HitTargets targets) const {
+  if (!loaded_) return std::nullopt;
+  MapHit hit;
+  Point pixel = point - RasterOrigin();
+  if (const auto icon = targets == HitTargets::kIconsAndMap ? renderer_.Icons().FindIconAt(pixel) : std::nullopt) {
+    pixel = icon->anchor;
+    hit.kind = IsFavorite(icon->hit) ? MapHit::Kind::kFavorite : MapHit::Kind::kPoi;
+    hit.id = icon->hit.class_index;
+    hit.number = icon->hit.point_number;
+    hit.favorites_file = icon_source_.Favorites().GetDatPath(FavoriteSlot(icon->hit));
+  }
+  const Converted<GeoPoint> position = DotToDeg(Transform().ToDots(pixel));
+  if (!Touches(view_.rect, pixel + RasterOrigin()) || !position.inside) return std::nullopt;
+  hit.position = position.point;
+  return hit;
+}
+
+void CMapCanvas::UpdateVehicleMotion(bool apply, double vx_mps, double vy_mps) {
+  if (!view_.keep_vehicle_in_view && !motion_.IsManualZoomHeld()) view_.keep_vehicle_in_view = true;
+  const auto advice = motion_.Update(vx_mps, vy_mps, GetOrientation(), zoom_);
+  if (!apply) return;
+  view_.angle_deg = advice.angle_deg;
+  if (view_.auto_zoom) SetScale(advice.zoom);
+}
+
+void CMapCanvas::TurnLeft() { view_.angle_deg = ToDegrees(motion_.TurnLeft(GetOrientation())); }
+
+void CMapCanvas::TurnRight() { view_.angle_deg = ToDegrees(motion_.TurnRight(GetOrientation())); }
+
+}  // namespace wendomarix
