@@ -10,7 +10,7 @@
 
 namespace wendomarix {
 
-/// What lies behind letters and in the gaps of dashed lines.
+/// What lies behind letters.
 enum class BackgroundMode { kOpaque, kTransparent };
 
 /// Draws on a surface. Any coordinates are safe: all drawing is clipped, and without a target nothing is drawn.

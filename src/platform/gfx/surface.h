@@ -51,4 +51,7 @@ class Surface {
   DrawnTexts texts_;
 };
 
+/// The quick way to set a run of pixels.
+void FillPixels(std::span<Pixel> pixels, Pixel value);
+
 }  // namespace wendomarix

@@ -29,4 +29,7 @@ std::vector<TextView> BreakLines(const Font& font, TextView text, Lines lines, i
 /// The width of the widest line and the height of all. An empty text is one line high.
 Size MeasureText(const Font& font, TextView text, Lines lines = Lines::kAsWritten, int width = 0);
 
+/// The text if it fits on a line of that width, else its longest beginning that does with "..."; empty if none does.
+Text ShortenToWidth(const Font& font, TextView text, int width);
+
 }  // namespace wendomarix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/os/text.h"
 
 namespace wendomarix {
@@ -14,5 +16,8 @@ Answer ShowMessageBox(TextView text, TextView caption, Buttons buttons = Buttons
 
 /// A box for a program that is about to end: from now on its windows get no timers, paints or messages.
 void ShowLastMessageBox(TextView text, TextView caption, Icon icon = Icon::kError);
+
+/// Is told of each box before it shows. An empty function ends that.
+void SetMessageBoxObserver(std::function<void(TextView text, TextView caption)> observer);
 
 }  // namespace wendomarix

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/os/thread.h"
+
 namespace wendomarix {
 namespace {
 
@@ -23,14 +25,14 @@ class RealClock final : public Clock {
 };
 
 std::atomic<Clock*> replacement_clock = nullptr;
-thread_local std::function<void()> before_sleep;
+std::function<void()> before_sleep;
 
 }  // namespace
 
 Tick TickCount() { return kFirstTick + static_cast<Tick>(Clock::Current().NowMs()); }
 
 void Sleep(int duration_ms) {
-  if (before_sleep) before_sleep();
+  if (!WorkerThread::IsCallerAWorker() && before_sleep) before_sleep();
   Clock::Current().SleepFor(duration_ms);
 }
 

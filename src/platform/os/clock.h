@@ -13,7 +13,7 @@ inline Tick TicksSince(Tick then) { return TickCount() - then; }
 
 void Sleep(int duration_ms);
 
-/// Runs before each `Sleep` of the calling thread. The windows use it to show what was drawn before the wait.
+/// Runs before each `Sleep` that is not a worker's. The windows use it to show what was drawn before the wait.
 void SetBeforeSleepHook(std::function<void()> hook);
 
 /// The one source of time for ticks, sleeps, timers and dates.

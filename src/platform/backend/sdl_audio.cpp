@@ -1,0 +1,65 @@
+#include "platform/backend/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace wendomarix {
+namespace {
+
+constexpr int kSampleRate = 22'050;
+constexpr int kBufferSamples = 1024;
+constexpr int kPollMs = 10;
+/// How much longer than the sound to wait for a device that has stalled.
+constexpr int kStallMs = 1000;
+
+Wave MakeBeep() {
+  constexpr int kSamples = kSampleRate / 8;
+  constexpr double kPitchHz = 880;
+  constexpr double kAmplitude = 8000;
+  ByteWriter samples;
+  for (int i = 0; i < kSamples; ++i) {
+    const double envelope = std::sin(std::numbers::pi * i / kSamples);
+    samples.I16(static_cast<std::int16_t>(kAmplitude * envelope * std::sin(2 * std::numbers::pi * kPitchHz * i / kSampleRate)));
+  }
+  return {.sample_rate = kSampleRate, .samples = samples.Take()};
+}
+
+}  // namespace
+
+SdlAudio::~SdlAudio() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+bool SdlAudio::Queue(const Wave& wave) {
+  std::call_once(opened_, [this] {
+    const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferSamples};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  });
+  if (device_ == 0) return false;
+
+  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+      SDL_NewAudioStream(wave.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB, wave.channels, wave.sample_rate, AUDIO_S16SYS, 1, kSampleRate),
+      &SDL_FreeAudioStream);
+  if (!stream || SDL_AudioStreamPut(stream.get(), wave.samples.data(), static_cast<int>(wave.samples.size())) != 0) return false;
+  SDL_AudioStreamFlush(stream.get());
+  Bytes converted(SDL_AudioStreamAvailable(stream.get()));
+  const int size = SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size()));
+  return size > 0 && SDL_QueueAudio(device_, converted.data(), size) == 0;
+}
+
+void SdlAudio::PlayAndWait(const Wave& wave) {
+  if (!Queue(wave)) return;
+  const Uint64 deadline = SDL_GetTicks64() + wave.DurationMs() + kStallMs;
+  while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < deadline) SDL_Delay(kPollMs);
+  SDL_ClearQueuedAudio(device_);
+  // The last samples have left the queue but are still in the device's buffer.
+  SDL_Delay(kBufferSamples * 1000 / kSampleRate);
+}
+
+void SdlAudio::Beep() { Queue(MakeBeep()); }
+
+}  // namespace wendomarix

@@ -1,0 +1,64 @@
+#include "platform/gfx/text_layout.h"
+
+#include <algorithm>
+
+namespace wendomarix {
+namespace {
+
+std::vector<TextView> SplitAt(TextView text, TextView separators) {
+  std::vector<TextView> parts;
+  for (std::size_t end = text.find_first_of(separators); end != TextView::npos; end = text.find_first_of(separators)) {
+    parts.push_back(text.substr(0, end));
+    text.remove_prefix(end + (text.substr(end).starts_with(u"\r\n") ? 2 : 1));
+  }
+  parts.push_back(text);
+  return parts;
+}
+
+/// Where the next word at or after `from` ends.
+std::size_t WordEnd(TextView text, std::size_t from) {
+  return std::min(text.size(), text.find(u' ', text.find_first_not_of(u' ', from)));
+}
+
+void Wrap(const Font& font, TextView paragraph, int width, std::vector<TextView>& lines) {
+  do {
+    std::size_t end = WordEnd(paragraph, 0);
+    while (end < paragraph.size() && font.Width(paragraph.substr(0, WordEnd(paragraph, end))) <= width)
+      end = WordEnd(paragraph, end);
+    lines.push_back(paragraph.substr(0, end));
+    paragraph.remove_prefix(std::min(paragraph.size(), paragraph.find_first_not_of(u' ', end)));
+  } while (!paragraph.empty());
+}
+
+}  // namespace
+
+std::vector<TextView> BreakLines(const Font& font, TextView text, Lines lines, int width) {
+  if (lines == Lines::kSingle) return {text};
+  std::vector<TextView> paragraphs = SplitAt(text, u"\r\n");
+  if (lines == Lines::kAsWritten) return paragraphs;
+
+  for (const TextView word : SplitAt(text, u" \r\n")) width = std::max(width, font.Width(word));
+  std::vector<TextView> wrapped;
+  for (const TextView paragraph : paragraphs) Wrap(font, paragraph, width, wrapped);
+  return wrapped;
+}
+
+Size MeasureText(const Font& font, TextView text, Lines lines, int width) {
+  Size size;
+  for (const TextView line : BreakLines(font, text, lines, width))
+    size = {std::max(size.width, font.Width(line)), size.height + font.Height()};
+  return size;
+}
+
+Text ShortenToWidth(const Font& font, TextView text, int width) {
+  constexpr TextView kEllipsis = u"...";
+  if (font.Width(text) <= width) return Text(text);
+  if (text.ends_with(kEllipsis)) text.remove_suffix(kEllipsis.size());
+  while (text.size() > 1) {
+    text.remove_suffix(1);
+    if (font.Width(text) + font.Width(kEllipsis) <= width) return Text(text).append(kEllipsis);
+  }
+  return {};
+}
+
+}  // namespace wendomarix
