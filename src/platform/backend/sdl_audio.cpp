@@ -22,7 +22,8 @@ Wave MakeBeep() {
   ByteWriter samples;
   for (int i = 0; i < kSamples; ++i) {
     const double envelope = std::sin(std::numbers::pi * i / kSamples);
-    samples.I16(static_cast<std::int16_t>(kAmplitude * envelope * std::sin(2 * std::numbers::pi * kPitchHz * i / kSampleRate)));
+    samples.I16(
+        static_cast<std::int16_t>(kAmplitude * envelope * std::sin(2 * std::numbers::pi * kPitchHz * i / kSampleRate)));
   }
   return {.sample_rate = kSampleRate, .samples = samples.Take()};
 }
@@ -42,9 +43,11 @@ bool SdlAudio::Queue(const Wave& wave) {
   if (device_ == 0) return false;
 
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(wave.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB, wave.channels, wave.sample_rate, AUDIO_S16SYS, 1, kSampleRate),
+      SDL_NewAudioStream(wave.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB, wave.channels, wave.sample_rate, AUDIO_S16SYS, 1,
+                         kSampleRate),
       &SDL_FreeAudioStream);
-  if (!stream || SDL_AudioStreamPut(stream.get(), wave.samples.data(), static_cast<int>(wave.samples.size())) != 0) return false;
+  if (!stream || SDL_AudioStreamPut(stream.get(), wave.samples.data(), static_cast<int>(wave.samples.size())) != 0)
+    return false;
   SDL_AudioStreamFlush(stream.get());
   Bytes converted(SDL_AudioStreamAvailable(stream.get()));
   const int size = SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size()));

@@ -19,10 +19,10 @@ constexpr int kLargestScale = 3;
 constexpr int kDesktopMargin = 80;
 
 const std::map<SDL_Keycode, Key> kKeys = {
-    {SDLK_UP, Key::kUp},         {SDLK_DOWN, Key::kDown},      {SDLK_LEFT, Key::kLeft},
-    {SDLK_RIGHT, Key::kRight},   {SDLK_RETURN, Key::kEnter},   {SDLK_KP_ENTER, Key::kEnter},
-    {SDLK_ESCAPE, Key::kEscape}, {SDLK_TAB, Key::kTab},        {SDLK_BACKSPACE, Key::kBackspace},
-    {SDLK_DELETE, Key::kDelete}, {SDLK_HOME, Key::kHome},      {SDLK_END, Key::kEnd}};
+    {SDLK_UP, Key::kUp},         {SDLK_DOWN, Key::kDown},    {SDLK_LEFT, Key::kLeft},
+    {SDLK_RIGHT, Key::kRight},   {SDLK_RETURN, Key::kEnter}, {SDLK_KP_ENTER, Key::kEnter},
+    {SDLK_ESCAPE, Key::kEscape}, {SDLK_TAB, Key::kTab},      {SDLK_BACKSPACE, Key::kBackspace},
+    {SDLK_DELETE, Key::kDelete}, {SDLK_HOME, Key::kHome},    {SDLK_END, Key::kEnd}};
 
 struct SdlDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -116,7 +116,8 @@ class SdlBackend final : public Backend {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-          AddStylus(event.button.state == SDL_PRESSED ? Kind::kStylusDown : Kind::kStylusUp, event.button.x, event.button.y);
+          AddStylus(event.button.state == SDL_PRESSED ? Kind::kStylusDown : Kind::kStylusUp, event.button.x,
+                    event.button.y);
         break;
       case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) == 0) break;
@@ -130,7 +131,8 @@ class SdlBackend final : public Backend {
           input_.push_back({.kind = event.type == SDL_KEYDOWN ? Kind::kKeyDown : Kind::kKeyUp, .key = key->second});
         break;
       case SDL_TEXTINPUT:
-        for (const char16_t character : FromUtf8(event.text.text)) input_.push_back({.kind = Kind::kCharacter, .character = character});
+        for (const char16_t character : FromUtf8(event.text.text))
+          input_.push_back({.kind = Kind::kCharacter, .character = character});
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ShowFrame();

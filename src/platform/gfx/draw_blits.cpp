@@ -17,8 +17,12 @@ Overlap Clip(Point to, const Rect& area, const Surface& source, const Rect& from
   const Rect readable = from.Intersection(source.Bounds());
   const std::int64_t dx = std::int64_t{to.x} - from.left;
   const std::int64_t dy = std::int64_t{to.y} - from.top;
-  const auto x = [&](int value) { return static_cast<int>(std::clamp<std::int64_t>(value + dx, area.left, area.right)); };
-  const auto y = [&](int value) { return static_cast<int>(std::clamp<std::int64_t>(value + dy, area.top, area.bottom)); };
+  const auto x = [&](int value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value + dx, area.left, area.right));
+  };
+  const auto y = [&](int value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value + dy, area.top, area.bottom));
+  };
   const Rect written{x(readable.left), y(readable.top), x(readable.right), y(readable.bottom)};
   if (written.IsEmpty()) return {};
   return {written, {static_cast<int>(written.left - dx), static_cast<int>(written.top - dy)}};
@@ -57,7 +61,8 @@ void DrawContext::Blit(Point to, const Surface& source, const Rect& from, std::o
       }
     });
   } else {
-    ForEachRow(*target_, source, overlap, [](auto out, auto in) { std::memmove(out.data(), in.data(), in.size_bytes()); });
+    ForEachRow(*target_, source, overlap,
+               [](auto out, auto in) { std::memmove(out.data(), in.data(), in.size_bytes()); });
     target_->Texts().Erase(overlap.to);
   }
   for (DrawnText& text : texts) target_->Texts().Add(std::move(text), *target_);

@@ -55,7 +55,8 @@ void DrawThin(Surface& target, const Rect& area, const Pen& pen, const Segment& 
   if (part.IsEmpty()) return;
   const auto end = static_cast<std::int64_t>(std::min(segment.length, part.high + 1));
   for (auto t = static_cast<std::int64_t>(part.low); t < end; ++t) {
-    if (pen.style == PenStyle::kDashed && (static_cast<std::int64_t>(travelled) + t) % kDashPeriod >= kDashLength) continue;
+    if (pen.style == PenStyle::kDashed && (static_cast<std::int64_t>(travelled) + t) % kDashPeriod >= kDashLength)
+      continue;
     // Truncation rounds down only what is positive, and the part may begin a few pixels outside.
     constexpr int kBias = 8;
     const Point point{static_cast<int>(segment.x + t * segment.step_x + kBias + 0.5) - kBias,

@@ -95,7 +95,11 @@ void DrawContext::DrawRoundRect(const Rect& rect, Size corner) {
   if (DrawableArea().IsEmpty()) return;
   const auto [left, right] = std::minmax({rect.left - 0.5, rect.right - 0.5});
   const auto [top, bottom] = std::minmax({rect.top - 0.5, rect.bottom - 0.5});
-  const RoundedBox shape{left, top, right, bottom, std::clamp<double>(corner.width, 0, right - left) / 2,
+  const RoundedBox shape{left,
+                         top,
+                         right,
+                         bottom,
+                         std::clamp<double>(corner.width, 0, right - left) / 2,
                          std::clamp<double>(corner.height, 0, bottom - top) / 2};
 
   // A wide pen straddles the outermost row of pixels.

@@ -35,7 +35,8 @@ class TextPainter {
   void Remember(TextView text) {
     if (ink_points_.empty() || drawn_.IsEmpty()) return;
     DrawnText drawn{Text(text), drawn_};
-    for (const Point point : ink_points_) drawn.ink.push_back({point - drawn_.TopLeft(), target_.Row(point.y)[point.x]});
+    for (const Point point : ink_points_)
+      drawn.ink.push_back({point - drawn_.TopLeft(), target_.Row(point.y)[point.x]});
     target_.Texts().Add(std::move(drawn), target_);
   }
 
@@ -97,8 +98,10 @@ int DrawContext::DrawText(TextView text, const Rect& rect, const TextFormat& for
   const int height = static_cast<int>(lines.size()) * font.Height();
   if (!target_) return height;
 
-  const Rect frame = font.Style().upward ? Rect::At(rect.left, rect.top - rect.Width(), rect.Height(), rect.Width()) : rect;
-  TextPainter painter(*target_, state_, rect.TopLeft(), format.clip ? DrawableArea().Intersection(frame) : DrawableArea());
+  const Rect frame =
+      font.Style().upward ? Rect::At(rect.left, rect.top - rect.Width(), rect.Height(), rect.Width()) : rect;
+  TextPainter painter(*target_, state_, rect.TopLeft(),
+                      format.clip ? DrawableArea().Intersection(frame) : DrawableArea());
   int y = format.centre_vertically ? (rect.Height() - height) / 2 : 0;
   for (const TextView line : lines) {
     painter.DrawLine(line, {IndentOf(format.align, rect.Width() - font.Width(line)), y});

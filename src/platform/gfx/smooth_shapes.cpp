@@ -44,7 +44,8 @@ void DrawSmoothRoundRect(DrawContext& context, const Rect& rect, double radius, 
   FillSmoothRoundRect(context, rect.Inset(1, 1), std::max(1.0, radius - 1), fill);
 }
 
-void DrawSmoothStroke(DrawContext& context, Point origin, std::initializer_list<Point> points, double width, Color color) {
+void DrawSmoothStroke(DrawContext& context, Point origin, std::initializer_list<Point> points, double width,
+                      Color color) {
   int reach = 0;
   for (const Point point : points) reach = std::max({reach, std::abs(point.x), std::abs(point.y)});
   reach += static_cast<int>(width) + 1;
@@ -59,7 +60,8 @@ void DrawSmoothStroke(DrawContext& context, Point origin, std::initializer_list<
 void DrawChevron(DrawContext& context, Point centre, Pointing pointing, Color color) {
   const int sign = pointing == Pointing::kDown || pointing == Pointing::kRight ? 1 : -1;
   const auto place = [&](int across, int ahead) {
-    return pointing == Pointing::kUp || pointing == Pointing::kDown ? Point{across, ahead * sign} : Point{ahead * sign, across};
+    return pointing == Pointing::kUp || pointing == Pointing::kDown ? Point{across, ahead * sign}
+                                                                    : Point{ahead * sign, across};
   };
   DrawSmoothStroke(context, centre, {place(-3, -1), place(0, 2), place(3, -1)}, kSymbolStrokeWidth, color);
 }

@@ -14,7 +14,8 @@ void FillSmoothRoundRect(DrawContext& context, const Rect& rect, double radius, 
 void DrawSmoothRoundRect(DrawContext& context, const Rect& rect, double radius, Color fill, Color edge);
 
 /// A line with round ends through the points, which are relative to `origin`.
-void DrawSmoothStroke(DrawContext& context, Point origin, std::initializer_list<Point> points, double width, Color color);
+void DrawSmoothStroke(DrawContext& context, Point origin, std::initializer_list<Point> points, double width,
+                      Color color);
 
 enum class Pointing { kUp, kDown, kLeft, kRight };
 

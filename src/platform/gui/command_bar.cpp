@@ -72,7 +72,8 @@ CommandBar::Layout CommandBar::Arrange() const {
   }
   int x = 0;
   for (const CommandButton& button : buttons_) {
-    const int width = ContentWidth(button, layout.font, layout.with_images) + std::clamp(padding, kLeastPadding, kMostPadding);
+    const int width =
+        ContentWidth(button, layout.font, layout.with_images) + std::clamp(padding, kLeastPadding, kMostPadding);
     layout.rects.push_back(Rect::At(x, 0, width, kCommandBarHeight));
     x += width;
   }
@@ -85,7 +86,8 @@ void CommandBar::Paint(DrawContext& context, int pressed_index) const {
   context.SetBackgroundMode(BackgroundMode::kTransparent);
   for (int i = 0; i < std::ssize(buttons_); ++i) {
     const CommandButton& button = buttons_[i];
-    if (i == pressed_index) FillSmoothRoundRect(context, layout.rects[i].Inset(0, 2), theme::kCornerRadius, theme::kAccentPale);
+    if (i == pressed_index)
+      FillSmoothRoundRect(context, layout.rects[i].Inset(0, 2), theme::kCornerRadius, theme::kAccentPale);
 
     Rect content = layout.rects[i].Centred({ContentWidth(button, layout.font, layout.with_images), kImageSide});
     if (layout.with_images) PaintImage(context, button, content.TopLeft());
@@ -93,7 +95,8 @@ void CommandBar::Paint(DrawContext& context, int pressed_index) const {
     const Color ink = button.enabled ? theme::kInk : theme::kGreyedInk;
     context.SetTextColor(ink);
     context.DrawText(button.text, content, {.lines = Lines::kSingle, .centre_vertically = true});
-    if (button.drop_down) DrawChevron(context, {content.right - kArrowWidth / 2 + 1, content.Centre().y}, Pointing::kUp, ink);
+    if (button.drop_down)
+      DrawChevron(context, {content.right - kArrowWidth / 2 + 1, content.Centre().y}, Pointing::kUp, ink);
   }
 }
 

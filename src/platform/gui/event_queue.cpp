@@ -12,7 +12,8 @@ void EventQueue::Post(Window& window, Kind kind, std::function<void()> task) {
 }
 
 void EventQueue::DropCommands(const Window& window) {
-  std::erase_if(posted_, [&](const Posted& posted) { return posted.window == &window && posted.kind == Kind::kCommand; });
+  std::erase_if(posted_,
+                [&](const Posted& posted) { return posted.window == &window && posted.kind == Kind::kCommand; });
 }
 
 bool EventQueue::RunPosted() {

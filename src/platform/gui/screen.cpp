@@ -39,12 +39,14 @@ void ShowInputPanel(bool up) {
 }
 
 void FlushKeys() {
-  if (Desktop* desktop = Desktop::Current()) desktop->DropInput({InputEvent::Kind::kKeyDown, InputEvent::Kind::kCharacter});
+  if (Desktop* desktop = Desktop::Current())
+    desktop->DropInput({InputEvent::Kind::kKeyDown, InputEvent::Kind::kCharacter});
 }
 
 void FlushStylus() {
   // A release stays, or a window that holds the capture would wait for it for ever.
-  if (Desktop* desktop = Desktop::Current()) desktop->DropInput({InputEvent::Kind::kStylusDown, InputEvent::Kind::kStylusMove});
+  if (Desktop* desktop = Desktop::Current())
+    desktop->DropInput({InputEvent::Kind::kStylusDown, InputEvent::Kind::kStylusMove});
 }
 
 void PresentScreen() {

@@ -50,7 +50,8 @@ void Window::Destroy() {
   Desktop& desktop = TheDesktop();
   const std::vector<Window*>& popups = desktop.Stack().TopLevels();
   const auto is_owned = [this](const Window* popup) { return popup->parent_ == this && !popup->destroying_; };
-  for (auto popup = std::ranges::find_if(popups, is_owned); popup != popups.end(); popup = std::ranges::find_if(popups, is_owned))
+  for (auto popup = std::ranges::find_if(popups, is_owned); popup != popups.end();
+       popup = std::ranges::find_if(popups, is_owned))
     (*popup)->Destroy();
   desktop.Stack().Remove(*this);
   desktop.Input().Leave(*this);

@@ -26,8 +26,8 @@ class WindowPainter : public DrawContext {
 };
 
 /// A rectangle of the screen with its own pixels, from which the screen is composed: it may be drawn on at any time,
-/// whatever lies over it. The object belongs to whoever declared it; the window exists from `Create` until `Destroy`, the
-/// end of its parent or owner, or the destructor. Every operation is harmless on a window that does not exist.
+/// whatever lies over it. The object belongs to whoever declared it; the window exists from `Create` until `Destroy`,
+/// the end of its parent or owner, or the destructor. Every operation is harmless on a window that does not exist.
 ///
 /// Points and rectangles are relative to the client area unless they say otherwise.
 class Window {

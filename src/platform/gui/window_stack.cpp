@@ -29,6 +29,15 @@ void WindowStack::Remove(Window& window) {
   std::erase(modals_, &window);
 }
 
+void WindowStack::PushModal(Dialog& dialog) {
+  // A timer can open a dialog while a message box is up, and the box must not hide what takes the input.
+  if (Dialog* below = TopModal(); below && below->Style().top_most) {
+    below->style_.top_most = false;
+    Raise(*below);
+  }
+  modals_.push_back(&dialog);
+}
+
 bool WindowStack::TakesInput(const Window& window) const {
   if (modals_.empty() || &window == TopModal()) return true;
   // A popup counts with the dialog that it belongs to, and the shell's windows belong to none.

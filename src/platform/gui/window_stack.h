@@ -14,7 +14,7 @@ class WindowStack {
   void Remove(Window& window);
   const std::vector<Window*>& TopLevels() const { return windows_; }
 
-  void PushModal(Dialog& dialog) { modals_.push_back(&dialog); }
+  void PushModal(Dialog& dialog);
   /// The outermost first.
   const std::vector<Dialog*>& Modals() const { return modals_; }
   Dialog* TopModal() const { return modals_.empty() ? nullptr : modals_.back(); }

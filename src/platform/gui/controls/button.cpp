@@ -47,12 +47,15 @@ std::vector<Button*> Button::RadioGroup() {
   return group;
 }
 
-Lines Button::TextLines() const { return ClientRect().Height() >= 2 * GetFont().Height() ? Lines::kWrapped : Lines::kSingle; }
+Lines Button::TextLines() const {
+  return ClientRect().Height() >= 2 * GetFont().Height() ? Lines::kWrapped : Lines::kSingle;
+}
 
 void Button::PaintControl(DrawContext& context) {
   const Rect client = ClientRect();
   if (kind_ == ButtonKind::kPush) {
-    DrawSmoothRoundRect(context, client, theme::kCornerRadius, PressedPart() == kNoPart ? theme::kPanel : theme::kAccentPale,
+    DrawSmoothRoundRect(context, client, theme::kCornerRadius,
+                        PressedPart() == kNoPart ? theme::kPanel : theme::kAccentPale,
                         HasFocus() ? theme::kAccent : theme::kEdge);
     context.DrawText(GetText(), client, {.align = Align::kCentre, .lines = TextLines(), .centre_vertically = true});
     return;

@@ -25,7 +25,8 @@ void DropDownList::Select(int index) {
 
 void DropDownList::PaintControl(DrawContext& context) {
   const Rect client = ClientRect();
-  DrawSmoothRoundRect(context, client, theme::kCornerRadius, PressedPart() == kNoPart ? theme::kPaper : theme::kAccentPale,
+  DrawSmoothRoundRect(context, client, theme::kCornerRadius,
+                      PressedPart() == kNoPart ? theme::kPaper : theme::kAccentPale,
                       HasFocus() ? theme::kAccent : theme::kEdge);
   const Rect text_rect{kPadding, 0, client.right - kArrowWidth, client.bottom};
   context.DrawText(ShortenToWidth(GetFont(), GetText(), text_rect.Width()), text_rect,
@@ -39,7 +40,8 @@ void DropDownList::OnPartTapped(int /*part*/) {
   if (items_.empty()) return;
   std::vector<MenuItem> entries;
   for (const Text& item : items_) entries.push_back({.text = item});
-  if (const std::optional<int> chosen = ChooseFromList(*this, entries, GetFont(), ScreenBounds(), selection_)) Choose(*chosen);
+  if (const std::optional<int> chosen = ChooseFromList(*this, entries, GetFont(), ScreenBounds(), selection_))
+    Choose(*chosen);
 }
 
 void DropDownList::OnKeyDown(Key key) {

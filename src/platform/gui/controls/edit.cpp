@@ -43,7 +43,8 @@ void Edit::BreakRows() {
       do {
         std::size_t fits = style_.multi_line ? 1 : line.size();
         while (fits < line.size() && GetFont().Width(line.substr(0, fits + 1)) <= width) ++fits;
-        if (const std::size_t blank = line.rfind(u' ', fits); fits < line.size() && blank != TextView::npos) fits = blank + 1;
+        if (const std::size_t blank = line.rfind(u' ', fits); fits < line.size() && blank != TextView::npos)
+          fits = blank + 1;
         fits = std::min(fits, line.size());
         rows_.push_back({static_cast<std::size_t>(line.data() - GetText().data()), fits});
         line.remove_prefix(fits);
@@ -124,7 +125,8 @@ void Edit::OnKeyDown(Key key) {
   }
   const TextView text = GetText();
   // CR LF counts as one character.
-  const std::size_t before = caret_ - (text.substr(0, caret_).ends_with(u"\r\n") ? 2 : std::min<std::size_t>(caret_, 1));
+  const std::size_t before =
+      caret_ - (text.substr(0, caret_).ends_with(u"\r\n") ? 2 : std::min<std::size_t>(caret_, 1));
   const std::size_t after = std::min(text.size(), caret_ + (text.substr(caret_).starts_with(u"\r\n") ? 2 : 1));
   const Row row = rows_[CaretRow()];
   switch (key) {

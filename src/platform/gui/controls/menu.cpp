@@ -110,8 +110,8 @@ void ShowPopupMenu(Window& owner, const std::vector<MenuItem>& items, Point bott
     owner.PostCommand(items[*chosen].command);
 }
 
-std::optional<int> ChooseFromList(Window& owner, const std::vector<MenuItem>& items, const Font& font, const Rect& above,
-                                  int selected) {
+std::optional<int> ChooseFromList(Window& owner, const std::vector<MenuItem>& items, const Font& font,
+                                  const Rect& above, int selected) {
   const int rows = std::min(static_cast<int>(items.size()), kMostListRows);
   const Rect wanted = Rect::At(above.left, above.bottom - 1, above.Width(), rows * RowHeightOf(font) + kBorders);
   return ItemPopup(owner, items, font, wanted, selected).Choose();

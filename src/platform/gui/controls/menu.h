@@ -20,7 +20,7 @@ struct MenuItem {
 void ShowPopupMenu(Window& owner, const std::vector<MenuItem>& items, Point bottom_left);
 
 /// Shows the items under a rectangle of the screen and as wide as it, and waits. Gives the index of the chosen one.
-std::optional<int> ChooseFromList(Window& owner, const std::vector<MenuItem>& items, const Font& font, const Rect& above,
-                                  int selected);
+std::optional<int> ChooseFromList(Window& owner, const std::vector<MenuItem>& items, const Font& font,
+                                  const Rect& above, int selected);
 
 }  // namespace wendomarix

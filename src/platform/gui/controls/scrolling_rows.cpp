@@ -5,7 +5,9 @@
 namespace wendomarix {
 
 ScrollingRows::ScrollingRows() {
-  scroll_bar_.on_scroll = [this](ScrollAction action, int position) { ScrollTo(scroll_bar_.PositionAfter(action, position)); };
+  scroll_bar_.on_scroll = [this](ScrollAction action, int position) {
+    ScrollTo(scroll_bar_.PositionAfter(action, position));
+  };
 }
 
 void ScrollingRows::RowsChanged() {

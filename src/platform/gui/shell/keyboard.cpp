@@ -27,7 +27,10 @@ constexpr std::array<std::array<TextView, kRowCount>, 3> kPages = {{
 /// A key's share of its row.
 int WeightOf(char16_t symbol) {
   if (symbol == u' ') return 8;
-  return symbol == kShift || symbol == kBackspace || symbol == kEnter || symbol == kDigitsSwitch || symbol == kAccentsSwitch ? 3 : 2;
+  return symbol == kShift || symbol == kBackspace || symbol == kEnter || symbol == kDigitsSwitch ||
+                 symbol == kAccentsSwitch
+             ? 3
+             : 2;
 }
 
 void PressKey(Key key) {

@@ -32,7 +32,8 @@ void Shell::AnnouncePanel() {
   dialog->knows_panel_up_ = IsPanelUp();
   // A handler may destroy or reorder windows, so each is looked up again.
   for (Window* window : std::vector(stack_.TopLevels())) {
-    if (std::ranges::count(stack_.TopLevels(), window) != 0 && stack_.TakesInput(*window)) window->OnInputPanelChanged();
+    if (std::ranges::count(stack_.TopLevels(), window) != 0 && stack_.TakesInput(*window))
+      window->OnInputPanelChanged();
   }
 }
 

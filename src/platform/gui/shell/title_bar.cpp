@@ -30,7 +30,8 @@ void TitleBar::OnPaint(DrawContext& context) {
 
   if (!HasOkButton()) return;
   const Rect button = OkButtonRect().Inset(4, 4);
-  FillSmoothRoundRect(context, button, button.Height() / 2.0, PressedPart() == kOkPart ? theme::kAccentPale : theme::kPaper);
+  FillSmoothRoundRect(context, button, button.Height() / 2.0,
+                      PressedPart() == kOkPart ? theme::kAccentPale : theme::kPaper);
   context.SetFont(theme::BoldFont());
   context.SetTextColor(theme::kAccent);
   context.DrawText(u"OK", button, {.align = Align::kCentre, .centre_vertically = true});
