@@ -16,7 +16,9 @@ struct Command {
   void (*run)(Arguments&);
 };
 
-const std::vector<Command> kCommands = {};
+const std::vector<Command> kCommands = {
+    {"routes", "MAP_FOLDER PAIRS.csv [--shortest]", Routes},
+};
 
 void Run(Arguments arguments) {
   const std::string name = arguments.TakeWord();
