@@ -30,37 +30,33 @@ bool MakeOwnFolder(const Path& file) {
 
 }  // namespace
 
-CAvoidListFile::CAvoidListFile(AvoidFileHeader header, int record_size)
-    : header_{CutAvoidName(header.title), header.version}, record_size_(record_size) {}
+void CAvoidListFile::SetHeader(const AvoidFileHeader& header) {
+  header_ = {CutAvoidName(header.title), header.version};
+}
 
-bool CAvoidListFile::Save(const Path& path, std::span<const Bytes> records) const {
+bool CAvoidListFile::Save(const Path& path) const {
   const std::size_t title_length = header_.title.size();
   const Bytes title = ByteWriter().Utf16(header_.title).Take();
   ByteWriter out;
   out.At(kMark).I32(kMarkValue).At(kTitleLength).U32(title_length).At(kTitle).Raw({title.data(), title_length});
   const std::size_t rest = out.Position();
   out.At(rest + kVersion).U8(header_.version[0]).U8(header_.version[1]);
-  out.At(rest + kRecordSize).I32(record_size_).At(rest + kRecordCount).U32(records.size());
-  out.At(rest + kByteTotal).U32(records.size() * record_size_).At(rest + kRecords);
-  for (const Bytes& record : records) out.Raw(record);
+  out.At(rest + kRecordSize).I32(records_.GetElementSize()).At(rest + kRecordCount).I32(records_.GetCount());
+  out.At(rest + kByteTotal).U32(records_.GetDataSize()).At(rest + kRecords).Raw(records_.View());
   return MakeOwnFolder(path) && ReplaceFile(path, out.View());
 }
 
-std::optional<std::vector<Bytes>> CAvoidListFile::Load(const Path& path) const {
-  const Bytes bytes = ReadWholeFile(path).value_or(Bytes());
-  const ByteView file = bytes;
-  const std::uint32_t title_length = file.U32(kTitleLength);
-  const ByteView rest = file.From(kTitle + (title_length <= kMaxTitleLength ? title_length : 0));
-  const std::int64_t byte_total = rest.U32(kByteTotal);
-  if (file.I32(kMark) == 0 || !rest.Contains(kRecords, byte_total)) return std::nullopt;
-  if (header_.version != std::array{rest.U8(kVersion), rest.U8(kVersion + 1)}) return std::nullopt;
+bool CAvoidListFile::Load(const Path& path) {
+  std::optional<File> file = File::Open(path, OpenMode::kRead);
+  if (!file) return false;
+  const Bytes start = file->Read(kTitle);
+  if (start.size() != kTitle || ByteView(start).I32(kMark) == 0) return false;
+  const std::uint32_t title_length = ByteView(start).U32(kTitleLength);
+  if (title_length <= kMaxTitleLength && !file->Seek(kTitle + title_length)) return false;
 
-  std::vector<Bytes> records;
-  for (std::int64_t offset = 0; offset + record_size_ <= byte_total; offset += record_size_) {
-    const std::span<const std::uint8_t> record = rest.Sub(kRecords + offset, record_size_).Span();
-    records.emplace_back(record.begin(), record.end());
-  }
-  return records;
+  const Bytes rest = file->Read(kRecords);
+  if (rest.size() != kRecords || header_.version != std::array{rest[kVersion], rest[kVersion + 1]}) return false;
+  return records_.AppendFromFile(*file, ByteView(rest).U32(kByteTotal));
 }
 
 }  // namespace wendomarix

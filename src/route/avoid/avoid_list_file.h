@@ -2,11 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
-#include <vector>
 
-#include "platform/os/bytes.h"
+#include "foundation/util/record_array.h"
 #include "platform/os/path.h"
 
 namespace wendomarix {
@@ -19,19 +16,23 @@ struct AvoidFileHeader {
 /// A file of avoid groups or avoided roads: a header, and records of one size.
 class CAvoidListFile {
  public:
-  CAvoidListFile(AvoidFileHeader header, int record_size);
+  /// The array must outlive this object.
+  explicit CAvoidListFile(CRecordArray& records) : records_(records) {}
 
+  /// What `Save` writes and `Load` expects. The title is cut to 63 units.
+  void SetHeader(const AvoidFileHeader& header);
   const AvoidFileHeader& GetHeader() const { return header_; }
 
   /// Creates the file's own folder if need be. A failure leaves the old file as it was.
-  bool Save(const Path& path, std::span<const Bytes> records) const;
+  bool Save(const Path& path) const;
 
-  /// Gives nothing for a file that is missing, ends early or has another version. Its title is not compared.
-  std::optional<std::vector<Bytes>> Load(const Path& path) const;
+  /// Appends the file's records, or none when it is missing, ends early or has another version. Its title is not
+  /// compared.
+  bool Load(const Path& path);
 
  private:
+  CRecordArray& records_;
   AvoidFileHeader header_;
-  int record_size_;
 };
 
 }  // namespace wendomarix

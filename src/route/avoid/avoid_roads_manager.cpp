@@ -12,26 +12,28 @@ namespace {
 constexpr TextView kGroupFileEnding = u".cos";
 constexpr TextView kRoadFileEnding = u".los";
 
-CAvoidListFile ListFile(int record_size) {
-  return CAvoidListFile({.title = u"Wendomarix. Avoid roads manager", .version = {1, 1}}, record_size);
+CAvoidListFile ListFile(CRecordArray& stored) {
+  CAvoidListFile file(stored);
+  file.SetHeader({.title = u"Wendomarix. Avoid roads manager", .version = {1, 1}});
+  return file;
 }
 
 /// A failure leaves the list as it was.
 template <typename Record>
 bool LoadList(const Path& path, AvoidList<Record>& list) {
-  const std::optional<std::vector<Bytes>> stored = ListFile(Record::kFileSize).Load(path);
-  if (!stored) return false;
+  CRecordArray stored(Record::kFileSize, 0);
+  if (!ListFile(stored).Load(path)) return false;
   std::vector<Record> records;
-  for (const Bytes& bytes : *stored) records.push_back(Record::Decode(bytes));
+  for (int i = 0; i < stored.GetCount(); ++i) records.push_back(Record::Decode(*stored.GetAt(i)));
   list.Assign(std::move(records));
   return true;
 }
 
 template <typename Record>
 bool SaveList(const Path& path, const AvoidList<Record>& list) {
-  std::vector<Bytes> stored;
-  for (const Record& record : list.Records()) stored.push_back(record.Encode());
-  return ListFile(Record::kFileSize).Save(path, stored);
+  CRecordArray stored(Record::kFileSize, list.GetCount());
+  for (const Record& record : list.Records()) stored.Add(record.Encode());
+  return ListFile(stored).Save(path);
 }
 
 }  // namespace
