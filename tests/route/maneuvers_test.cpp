@@ -84,6 +84,7 @@ TEST(Maneuvers, DescribeAWholeJourney) {
   EXPECT_EQ(TotalDistance(list), route.summary.total_length);
   EXPECT_EQ(route.items.back().maneuver_index, 1);
   EXPECT_EQ(route.items.front().maneuver_index, 5);
+  EXPECT_EQ(GetPathLineSpeed(planner.graph, route, planner.At("DE").line), 3) << "metres in a tenth of a second";
   EXPECT_EQ(GetPathLineSpeed(planner.graph, route, planner.At("EF").line), 0);
 
   EXPECT_EQ(Instructions(planner.Maneuvers("DE", "EF")), Words{}) << "staying on the motorway";
@@ -169,6 +170,25 @@ TEST(Maneuvers, TurnASlipRoadIntoOneTurn) {
       {{"ABCq", Named(kResidential, "Oak Road")}, {"pCDE", Named(kResidential, "Elm Street")}, {"BsD", kOneWay}}, {},
       {.metres_per_character = 8});
   EXPECT_THAT(Instructions(TestPlanner(drawing).Maneuvers("AB", "DE")), ElementsAre(kTurnRight));
+}
+
+TEST(Maneuvers, SeeARoundaboutRightBehindAFork) {
+  const TestMap drawing(R"(
+                   p
+                     n
+      A-----B       w e-------E
+
+                     s
+                     |
+                     F)",
+                        {{"ABw", Named(kResidential, "Oak Road")},
+                         {"Bp", kResidential},
+                         {"wsenw", kRoundabout},
+                         {"sF", kResidential},
+                         {"eE", kResidential}},
+                        {}, {.metres_per_character = 10});
+  EXPECT_THAT(Instructions(TestPlanner(drawing).Maneuvers("AB", "eE")),
+              ElementsAre(kKeepRight, ManeuverWord(kRoundaboutStraight, 2)));
 }
 
 TEST(Maneuvers, ReachTheDestinationWithoutAnyTurn) {

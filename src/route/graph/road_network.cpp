@@ -98,6 +98,10 @@ Direction RoadNetwork::GetLineDirection(int line) const {
   return EndPeak(line) < 0 ? Direction::kBackward : Direction::kEither;
 }
 
+bool RoadNetwork::IsRoundaboutLine(int line) const {
+  return StartPeak(line) == kRoundaboutEnd || EndPeak(line) == kRoundaboutEnd;
+}
+
 int RoadNetwork::GetLineLevel(int line) const {
   int level = 0;
   while (level + 1 < LevelCount() && line >= LevelStart(level + 1)) ++level;

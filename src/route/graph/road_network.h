@@ -41,6 +41,7 @@ class RoadNetwork {
 
   /// The ways in which the line may be driven; `kUnset` when there is none.
   Direction GetLineDirection(int line) const;
+  bool IsRoundaboutLine(int line) const;
 
   int LevelCount() const { return static_cast<int>(level_starts_.size()) - 1; }
   /// The first line of a level. `LevelCount()` gives the line count.

@@ -170,13 +170,18 @@ class Classifier {
 
   int ClassifyFork(const Choice& choice, ManeuverCode keep) {
     const int item = choice.item;
-    const int next_line = items_[item - 1].line;
     const bool turns_next =
         keep == kKeepLeft ? choice.angle_after_next > kForkAngle : choice.angle_after_next < -kStraightAngle;
-    if (turns_next && graph_.LineLength(next_line) < kShortLineM && next_line != items_[item - 2].line) {
-      return Decide(item - 1, keep == kKeepLeft ? kTurnLeft : kTurnRight);
-    }
+    if (turns_next && IsSlipRoad(item - 1)) return Decide(item - 1, keep == kKeepLeft ? kTurnLeft : kTurnRight);
     return Decide(item, NeedsKeep(choice, keep) ? keep : kContinue);
+  }
+
+  /// Whether the fork on to an item's line and the turn at its end are told as one turn. The entry of a roundabout
+  /// must be examined by itself, or its exits would not be counted.
+  bool IsSlipRoad(int item) const {
+    const int line = items_[item].line;
+    const int next_line = items_[item - 1].line;
+    return graph_.LineLength(line) < kShortLineM && line != next_line && !graph_.IsRoundaboutLine(next_line);
   }
 
   bool NeedsKeep(const Choice& choice, ManeuverCode keep) const {
@@ -187,7 +192,7 @@ class Classifier {
       const int line = items_[choice.item].line;
       const int minor_level = graph_.GetBackbone() ? graph_.GetBackbone()->LevelCount() : kFirstMinorLevel;
       if (IsLevelBoundaryCrossed(graph_, line, items_[choice.item - 1].line, minor_level)) return true;
-      // A main road that passes a minor one on the side where no exits are needs no word.
+      // Keeping to the kerb on a main road, past a minor one, needs no word.
       const bool keeps_to_kerb = (keep == kKeepRight) == (graph_.GetDrivingSide() == DrivingSide::kRight);
       const int first_minor_line = graph_.LevelStart(minor_level);
       if (keeps_to_kerb && line < first_minor_line && rival.line >= first_minor_line) return false;

@@ -56,10 +56,7 @@ RoundaboutWalk FollowRoundabout(const CRoadGraphBase& graph, const JunctionReade
   using enum RoundaboutWalk::Outcome;
   const int first_line = items[first_item].line;
   const bool marks_rings = graph.Version() != graph_format::kTwoLevelVersion;
-  if (marks_rings && graph.StartPeak(first_line) != graph_format::kRoundaboutEnd &&
-      graph.EndPeak(first_line) != graph_format::kRoundaboutEnd) {
-    return {kNoRoundabout};
-  }
+  if (marks_rings && !graph.IsRoundaboutLine(first_line)) return {kNoRoundabout};
 
   std::optional<int> exit_item;
   bool holds_destination = false;
