@@ -1,0 +1,23 @@
+# The install folder. The program takes every sub-folder but COMMON for a map that the user may delete, so it must be a
+# folder of its own, and all that is not a program or a map goes under COMMON.
+
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set_property(CACHE CMAKE_INSTALL_PREFIX PROPERTY VALUE "$ENV{HOME}/.local/share/wendomarix")
+endif()
+
+set(built_common ${PROJECT_BINARY_DIR}/package/COMMON)
+install(CODE "set(built_common [[${built_common}]])")
+install(CODE [[
+  if(EXISTS "${CMAKE_INSTALL_PREFIX}/CMakeCache.txt" OR EXISTS "${CMAKE_INSTALL_PREFIX}/CMakeLists.txt")
+    message(FATAL_ERROR "${CMAKE_INSTALL_PREFIX} is a build or source folder; install into a folder of its own")
+  endif()
+
+  # The user may have given a category another icon, so one that is there stays.
+  file(GLOB icons RELATIVE "${built_common}" "${built_common}/Favorites/*")
+  foreach(icon IN LISTS icons)
+    if(NOT EXISTS "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/COMMON/${icon}")
+      file(INSTALL "${built_common}/${icon}" DESTINATION "${CMAKE_INSTALL_PREFIX}/COMMON/Favorites" MESSAGE_NEVER)
+    endif()
+  endforeach()
+]])
+install(DIRECTORY ${built_common} DESTINATION . MESSAGE_NEVER PATTERN Favorites EXCLUDE)
