@@ -6,7 +6,7 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
 endif()
 
 set(built_common ${PROJECT_BINARY_DIR}/package/COMMON)
-install(CODE "set(built_common [[${built_common}]])")
+install(CODE "set(built_common [[${built_common}]])" COMPONENT common)
 install(CODE [[
   if(EXISTS "${CMAKE_INSTALL_PREFIX}/CMakeCache.txt" OR EXISTS "${CMAKE_INSTALL_PREFIX}/CMakeLists.txt")
     message(FATAL_ERROR "${CMAKE_INSTALL_PREFIX} is a build or source folder; install into a folder of its own")
@@ -19,5 +19,5 @@ install(CODE [[
       file(INSTALL "${built_common}/${icon}" DESTINATION "${CMAKE_INSTALL_PREFIX}/COMMON/Favorites" MESSAGE_NEVER)
     endif()
   endforeach()
-]])
-install(DIRECTORY ${built_common} DESTINATION . MESSAGE_NEVER PATTERN Favorites EXCLUDE)
+]] COMPONENT common)
+install(DIRECTORY ${built_common} DESTINATION . COMPONENT common MESSAGE_NEVER PATTERN Favorites EXCLUDE)

@@ -2,6 +2,7 @@
 
 #include "foundation/drawing/font_table.h"
 #include "foundation/interface/interface_data.h"
+#include "platform/gui/controls/control.h"
 #include "platform/gui/message_box.h"
 
 namespace wendomarix {
@@ -55,5 +56,9 @@ const Font* GetManeuverLargeFont() { return IfMade(TheInterfaceData().maneuver_l
 const Font* GetManeuverSmallFont() { return IfMade(TheInterfaceData().maneuver_small_font); }
 
 FontStyle StyleOf(const Font* font) { return font ? font->Style() : FontStyle{}; }
+
+void SetMainFont(Control& control) { control.SetFont(GetMainFont()); }
+
+void SetSmallFont(Control& control) { control.SetFont(GetSmallFont()); }
 
 }  // namespace wendomarix

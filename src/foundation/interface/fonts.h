@@ -4,7 +4,7 @@
 
 namespace wendomarix {
 
-class Window;
+class Control;
 
 /// Makes the fonts that the loaded package names. For a face that is not installed it warns and makes none.
 void CreateAllApplicationFonts();
@@ -19,8 +19,8 @@ const Font* GetManeuverSmallFont();
 /// What to make a variant of one of those fonts from: its style, or the default font's for null.
 FontStyle StyleOf(const Font* font);
 
-// A font that was not made leaves the window's own.
-void SetMainFont(Window& window);
-void SetSmallFont(Window& window);
+// A font that was not made leaves the control's own.
+void SetMainFont(Control& control);
+void SetSmallFont(Control& control);
 
 }  // namespace wendomarix

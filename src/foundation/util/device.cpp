@@ -1,5 +1,6 @@
 #include "foundation/util/device.h"
 
+#include "platform/gui/screen.h"
 #include "platform/os/date_time.h"
 
 namespace wendomarix {
@@ -8,5 +9,9 @@ Text DateTimeText() {
   const DateTime now = LocalNow();
   return FormatDate(now) + u", " + FormatTime(now);
 }
+
+void DisableExternalPowerIdle() { InhibitScreenSaver(true); }
+
+void RestoreExternalPowerIdle() { InhibitScreenSaver(false); }
 
 }  // namespace wendomarix
