@@ -44,12 +44,11 @@ class Dib : public testing::Test {
 
 TEST_F(Dib, ReadsAndRewritesEveryDepth) {
   const std::vector<std::uint32_t> red_blue = {0xFF0000, 0x0000FF};
-  for (const Bytes& file : {BmpFile(1, red_blue, {0x80, 0, 0, 0, 0x40, 0, 0, 0}),
-                            BmpFile(4, red_blue, {0x10, 0, 0, 0, 0x01, 0, 0, 0}),
-                            BmpFile(8, red_blue, {1, 0, 0, 0, 0, 1, 0, 0}),
-                            BmpFile(16, {0, 0, 0}, {0x1F, 0, 0, 0x7C, 0, 0x7C, 0x1F, 0}),
-                            BmpFile(16, {0xF800, 0x7E0, 0x1F}, {0x1F, 0, 0, 0xF8, 0, 0xF8, 0x1F, 0}, 3), Checker24(),
-                            BmpFile(32, {0xFF, 0xFF00, 0xFF0000}, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0}, 3)}) {
+  for (const Bytes& file :
+       {BmpFile(1, red_blue, {0x80, 0, 0, 0, 0x40, 0, 0, 0}), BmpFile(4, red_blue, {0x10, 0, 0, 0, 0x01, 0, 0, 0}),
+        BmpFile(8, red_blue, {1, 0, 0, 0, 0, 1, 0, 0}), BmpFile(16, {0, 0, 0}, {0x1F, 0, 0, 0x7C, 0, 0x7C, 0x1F, 0}),
+        BmpFile(16, {0xF800, 0x7E0, 0x1F}, {0x1F, 0, 0, 0xF8, 0, 0xF8, 0x1F, 0}, 3), Checker24(),
+        BmpFile(32, {0xFF, 0xFF00, 0xFF0000}, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0}, 3)}) {
     SCOPED_TRACE(ByteView(file).U16(28));
     ASSERT_TRUE(Load(file));
     EXPECT_THAT(Colors(), ElementsAre(kRed, kBlue, kBlue, kRed));
@@ -63,13 +62,14 @@ TEST_F(Dib, ReadsAndRewritesEveryDepth) {
 TEST_F(Dib, RefusesDamagedFilesAndKeepsItsPicture) {
   const Bytes good = Checker24();
   ASSERT_TRUE(Load(good));
-  constexpr std::pair<int, std::uint32_t> kDamage[] = {
-      {0, 0x4142}, {2, 0}, {10, 0xFFFFFFF0}, {14, 12}, {14, 108}, {14, 124}, {18, 0x55555556}, {18, -2u},
-      {22, -2u},   {22, 0x40000000}, {28, 7}, {30, 1}};
+  constexpr std::pair<int, std::uint32_t> kDamage[] = {{0, 0x4142}, {2, 0},           {10, 0xFFFFFFF0}, {14, 12},
+                                                       {14, 108},   {14, 124},        {18, 0x55555556}, {18, -2u},
+                                                       {22, -2u},   {22, 0x40000000}, {28, 7},          {30, 1}};
   for (const auto& [offset, value] : kDamage) {
     EXPECT_FALSE(Load(ByteWriter(good).At(offset).U32(value).Take())) << offset << " " << value;
   }
-  for (std::size_t size = 0; size < good.size(); ++size) EXPECT_FALSE(Load({good.begin(), good.begin() + size})) << size;
+  for (std::size_t size = 0; size < good.size(); ++size)
+    EXPECT_FALSE(Load({good.begin(), good.begin() + size})) << size;
   EXPECT_THAT(Colors(), ElementsAre(kRed, kBlue, kBlue, kRed));
   EXPECT_FALSE(bitmap.SaveBmp(folder / "missing/picture.bmp"));
 }

@@ -31,8 +31,8 @@ class Installed : public testing::Test {
 };
 
 TEST(InstallCheck, EndsTheProgramWhenSomethingIsMissing) {
-  for (const auto& [missing, code] : {std::pair{"COMMON", 34}, {"Wendomarix.exe", 34}, {"WendomarixDaemon.exe", 34},
-                                      {"Empty", 35}}) {
+  for (const auto& [missing, code] :
+       {std::pair{"COMMON", 34}, {"Wendomarix.exe", 34}, {"WendomarixDaemon.exe", 34}, {"Empty", 35}}) {
     const InstallTree tree;
     remove_all(tree / missing);
     EXPECT_EXIT(GetInstallFolder(), ExitedWithCode(code), code == 34 ? "not correctly installed" : "At least one map")
@@ -83,8 +83,9 @@ TEST_F(Installed, ListsTheCurrentMapFirstAndEachOtherOnce) {
   tree.Write(card / "Moor/WCE.TXT", "The moor");
   SetCurrentMap(u"moor");
 
-  EXPECT_THAT(ListInstalledMaps(10), ElementsAre(InstalledMap{u"moor", u"The moor"}, InstalledMap{u"alps", u"Alps\r\n2024"},
-                                                 InstalledMap{u"Empty", u""}, InstalledMap{u"Zurich", u"Zürich"}));
+  EXPECT_THAT(ListInstalledMaps(10),
+              ElementsAre(InstalledMap{u"moor", u"The moor"}, InstalledMap{u"alps", u"Alps\r\n2024"},
+                          InstalledMap{u"Empty", u""}, InstalledMap{u"Zurich", u"Zürich"}));
   EXPECT_THAT(ListInstalledMaps(2), ElementsAre(InstalledMap{u"moor", u"The moor"}, InstalledMap{u"Empty", u""}));
   EXPECT_THAT(ListInstalledMaps(0), ElementsAre());
 }

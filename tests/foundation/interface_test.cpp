@@ -62,8 +62,8 @@ TEST_F(Interface, ReadsEveryKindOfElementLine) {
   EXPECT_EQ(piece.picture.GetSize(), (Size{30, 40}));
   EXPECT_EQ(piece.key_pixel, (Point{5, 6}));
   EXPECT_EXIT(LoadStdBitmap(u"short"), ExitedWithCode(33), "Unknown Standard Bitmap code is found: SHORT");
-  EXPECT_THAT(GetStdTxtBtnParms(u"Go"), testing::FieldsAre(u"GO", 3, ButtonAlignment::kRight, true, false, u"LN",
-                                                           u"Go On", 4, u"Far, far away"));
+  EXPECT_THAT(GetStdTxtBtnParms(u"Go"),
+              testing::FieldsAre(u"GO", 3, ButtonAlignment::kRight, true, false, u"LN", u"Go On", 4, u"Far, far away"));
   EXPECT_EQ(GetStdBitBtnParms(u"BIT").alignment, ButtonAlignment::kCentre);
   EXPECT_EQ(GetStdBitBtnParms(u"BIT").values.back(), 12);
   EXPECT_THAT(GetDisplayParms(), ElementsAre(1, 2, 3));
@@ -89,10 +89,10 @@ TEST_F(Interface, WarnsOfAMissingFaceAndMakesNoFont) {
 }
 
 TEST_F(Interface, ReadsThePhraseTable) {
-  Write(tree.VoiceFolder() / kPhrases,
-        {"{:Standard Voices Maneuvers:}", "LANGUAGE=GERMAN", "LANGUAGE=FRENCH",
-         "::MC,TURN_LEFT*FIRST_DISTANCE,1,2,in;3*2;UNITS;left,\"x, y\"", "::SW,B,0,0,a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q,\"\"",
-         "::MW,A*1", "::MC,A*2", "::MC,A*3", "::MC,A*4", "::MC,A*5", "::MC,A*6", "::MC,A*7", "::MC,A*8"});
+  Write(tree.VoiceFolder() / kPhrases, {"{:Standard Voices Maneuvers:}", "LANGUAGE=GERMAN", "LANGUAGE=FRENCH",
+                                        "::MC,TURN_LEFT*FIRST_DISTANCE,1,2,in;3*2;UNITS;left,\"x, y\"",
+                                        "::SW,B,0,0,a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q,\"\"", "::MW,A*1", "::MC,A*2",
+                                        "::MC,A*3", "::MC,A*4", "::MC,A*5", "::MC,A*6", "::MC,A*7", "::MC,A*8"});
   LoadVoiceManeuversStrings();
 
   EXPECT_EQ(GetVoiceLanguageCode(), u"GER");

@@ -43,7 +43,8 @@ TEST(FolderListings, LeaveOutAndReportTheExcluded) {
   for (const char* name : {"all", "Tall"}) MakeFolder(folder / name);
   for (const char* name : {"none.dat", "anyone.dat", "Nonesuch.dat"}) WriteWholeFile(folder / name, {});
   EXPECT_THAT(ListSubfolders(folder.GetPath(), u"ALL"), FieldsAre(ElementsAre(u"Tall"), true));
-  EXPECT_THAT(ListFolderEntries(folder.GetPath(), u"NONE"), FieldsAre(ElementsAre(u"ALL", u"ANYONE.DAT", u"TALL"), true));
+  EXPECT_THAT(ListFolderEntries(folder.GetPath(), u"NONE"),
+              FieldsAre(ElementsAre(u"ALL", u"ANYONE.DAT", u"TALL"), true));
   EXPECT_THAT(ListSubfolders(folder / "missing", u"ALL"), FieldsAre(ElementsAre(), false));
 }
 

@@ -52,13 +52,14 @@ TEST_F(PackageBuilder, PacksStripsAndMarkersIntoTheAtlas) {
 }
 
 TEST_F(PackageBuilder, NamesTheLineOfAMistake) {
-  for (const auto& [source, message] : {std::pair{"piece A\n  icon #000000 no_such 0 0 8", ":2: there is no icon named"},
-                                        {"piece A\n  fill mauve", ":2: unknown colour"},
-                                        {"piece A\n  size 1 1 1", ":2: unexpected word"},
-                                        {"piece A\n  size 1 1\npiece A\n  size 1 1", ":3: A is already defined"},
-                                        {"style s\n  use s\npiece A s", ":2: the style s uses itself"},
-                                        {"piece A", ":1: A has no size"},
-                                        {"piece \xC3\x84", ":1: only printable ASCII"}}) {
+  for (const auto& [source, message] :
+       {std::pair{"piece A\n  icon #000000 no_such 0 0 8", ":2: there is no icon named"},
+        {"piece A\n  fill mauve", ":2: unknown colour"},
+        {"piece A\n  size 1 1 1", ":2: unexpected word"},
+        {"piece A\n  size 1 1\npiece A\n  size 1 1", ":3: A is already defined"},
+        {"style s\n  use s\npiece A s", ":2: the style s uses itself"},
+        {"piece A", ":1: A has no size"},
+        {"piece \xC3\x84", ":1: only printable ASCII"}}) {
     EXPECT_THAT([&] { Draw(source); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
   EXPECT_THAT([&] { ParseDefinitions(Source("texts.txt", "A = x\nA = x\nA = y")); },

@@ -89,11 +89,33 @@ TEST_F(ShippedPackage, HasEveryPhraseThatGuidanceAsksFor) {
       EXPECT_EQ(GetVoiceManeuverParms(maneuver, step + u"_DISTANCE").has_value(), !is_arrival) << ToUtf8(maneuver);
     }
   }
-  for (const TextView key :
-       {u"TURN_LEFT", u"TURN_RIGHT", u"U_TURN", u"KEEP_LEFT", u"KEEP_RIGHT", u"ROUND_ABOUT", u"FOLLOWED_BY", u"METERS",
-        u"KILOMETERS", u"YARDS", u"MILES", u"FIRST", u"SECOND", u"THIRD", u"FOURTH", u"FIFTH", u"SIXTH", u"SEVENTH",
-        u"EIGHTH", u"NINTH", u"TENTH", u"GPS_NOT_FOUND", u"GPS_SIGNAL_TOO_LOW", u"ROUTE_RECALCULATION",
-        u"YOU_ARE_OVER_THE_SPEED_LIMIT", u"REACHED_DESTINATION", u"START_NAVIGATION"}) {
+  for (const TextView key : {u"TURN_LEFT",
+                             u"TURN_RIGHT",
+                             u"U_TURN",
+                             u"KEEP_LEFT",
+                             u"KEEP_RIGHT",
+                             u"ROUND_ABOUT",
+                             u"FOLLOWED_BY",
+                             u"METERS",
+                             u"KILOMETERS",
+                             u"YARDS",
+                             u"MILES",
+                             u"FIRST",
+                             u"SECOND",
+                             u"THIRD",
+                             u"FOURTH",
+                             u"FIFTH",
+                             u"SIXTH",
+                             u"SEVENTH",
+                             u"EIGHTH",
+                             u"NINTH",
+                             u"TENTH",
+                             u"GPS_NOT_FOUND",
+                             u"GPS_SIGNAL_TOO_LOW",
+                             u"ROUTE_RECALCULATION",
+                             u"YOU_ARE_OVER_THE_SPEED_LIMIT",
+                             u"REACHED_DESTINATION",
+                             u"START_NAVIGATION"}) {
     EXPECT_TRUE(GetVoiceManeuverParms(key)) << ToUtf8(key);
   }
 }
@@ -128,7 +150,8 @@ TEST(Install, KeepsTheUsersFilesTheSecondTime) {
   const std::string install = "cmake --install '" + BuildFolder().string() + "' --component common --prefix '" +
                               home.GetPath().string() + "' > /dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0);
-  for (const char* folder : {"INTERFACE/VISUAL/ALL", "INTERFACE/VOICE/ALL", "Favorites", "MPR", "ForLinks", "Contacts"}) {
+  for (const char* folder :
+       {"INTERFACE/VISUAL/ALL", "INTERFACE/VOICE/ALL", "Favorites", "MPR", "ForLinks", "Contacts"}) {
     EXPECT_TRUE(IsFolder(home / "COMMON" / folder)) << folder;
   }
 
