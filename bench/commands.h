@@ -6,6 +6,12 @@
 
 namespace wendomarix::bench {
 
+/// Locates the best match of each typed address.
+void Addresses(Arguments& arguments);
+
+/// Times opening the map, and the searches near points beside its roads.
+void Queries(Arguments& arguments);
+
 /// Snaps, routes and builds the maneuvers for each pair of points, and times the search against a textbook one.
 void Routes(Arguments& arguments);
 

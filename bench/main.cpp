@@ -17,6 +17,8 @@ struct Command {
 };
 
 const std::vector<Command> kCommands = {
+    {"addresses", "MAP_FOLDER ADDRESSES.csv", Addresses},
+    {"queries", "MAP_FOLDER", Queries},
     {"routes", "MAP_FOLDER PAIRS.csv [--shortest]", Routes},
 };
 

@@ -5,6 +5,7 @@
 
 #include "bench/commands.h"
 #include "bench/csv.h"
+#include "bench/map_folder.h"
 #include "bench/timing.h"
 #include "mapdb/map_list.h"
 #include "route/graph/road_graph.h"
@@ -79,10 +80,10 @@ void Routes(Arguments& arguments) {
   arguments.Finish();
 
   MapList map;
+  OpenMapFolder(map, folder);
   CRoadGraph graph;
-  if (!map.Open(folder / "WCE_A.MAP", folder / "WCE_A.TAB") || !graph.LoadGraph(folder / "WCE_A.DAT")) {
-    throw std::runtime_error("cannot open the map in " + folder.string());
-  }
+  if (!graph.LoadGraph(folder / kGraphFileName))
+    throw std::runtime_error("cannot load the roads in " + folder.string());
   graph.SetMapOption(map.GetGraphOption());
 
   const std::vector<CsvRow> pairs = ReadCsv(pairs_path);

@@ -73,9 +73,7 @@ void WriteLink(ByteWriter& out, int encoding, const Line& line) {
 }
 
 /// Appends a table and writes where it starts into `field`.
-void Attach(ByteWriter& out, std::size_t field, ByteView table) {
-  out.At(field).U32(out.Size()).AtEnd().Raw(table);
-}
+void Attach(ByteWriter& out, std::size_t field, ByteView table) { out.At(field).U32(out.Size()).AtEnd().Raw(table); }
 
 void WriteGrid(ByteWriter& block, std::size_t desc, const std::vector<Line>& links) {
   std::map<std::pair<int, int>, std::array<int, 5>> run_lengths;
@@ -149,11 +147,10 @@ std::vector<int> WriteMap(HandMap& files) {
   Attach(pages, 32 + 28, centres.View());
 
   std::mt19937 random(5);
-  const std::vector<std::vector<Group>> link_pages = {
-      {Town()},
-      {Scatter(2, 2, 600, random), Scatter(5, 5, 127, random), Scatter(254, 12, 127, random),
-       Scatter(255, 30, 127, random)},
-      {Scatter(254, 12, 127, random)}};
+  const std::vector<std::vector<Group>> link_pages = {{Town()},
+                                                      {Scatter(2, 2, 600, random), Scatter(5, 5, 127, random),
+                                                       Scatter(254, 12, 127, random), Scatter(255, 30, 127, random)},
+                                                      {Scatter(254, 12, 127, random)}};
   std::vector<int> last_links;
   for (int i = 0; i < 3; ++i) {
     files.first_path = files.links.size();

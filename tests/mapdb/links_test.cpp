@@ -72,7 +72,9 @@ TEST_F(Links, PercentIsTheShareLeftToTheEnd) {
   }
   EXPECT_EQ(FindPointOnLink(Link(kMainWest), 25)->segment, 1);
 
-  const auto progress = [&](int x, int y) { return *map_.FindPercentToEndAtDeg(Link(kMainWest), Degrees(InTown(x, y))); };
+  const auto progress = [&](int x, int y) {
+    return *map_.FindPercentToEndAtDeg(Link(kMainWest), Degrees(InTown(x, y)));
+  };
   EXPECT_THAT(progress(50, 0), FieldsAre(75, 0.25, 200));
   EXPECT_EQ(progress(30, 40).percent, 75);  // Measured to the point itself, not to its foot.
   EXPECT_EQ(progress(900, 0).percent, 0);
@@ -123,7 +125,8 @@ TEST_F(Links, NearestLinkIsTheTrueNearest) {
   for (const DotPoint point : ProbePoints()) {
     double nearest = 1e9;
     for (const NearLinkRecord& segment : segments) {
-      if (segment.routable) nearest = std::min(nearest, ProjectPointOnSegment(point, {segment.start, segment.end}).distance);
+      if (segment.routable)
+        nearest = std::min(nearest, ProjectPointOnSegment(point, {segment.start, segment.end}).distance);
     }
     const GraphLineAtPoint found = map_.FindGraphLineAtPoint(Degrees(point), LinkFilter::kRoutableOnly).value();
     ASSERT_LT(found.line, files_.first_path);

@@ -221,7 +221,8 @@ TEST_F(MapOpen, KeepsOutlineAndCutFilesThatAreWhole) {
 TEST(PackedTable, PacksFromTheLeastSignificantBit) {
   const Bytes bytes = {0xB5, 0x01};
   const PackedTable table = PackedTable::Over(bytes, 3, 3).value();
-  EXPECT_THAT((std::array{table.At(0), table.At(1), table.At(2), table.At(3), table.At(4)}), ElementsAre(0, 5, 6, 6, 0));
+  EXPECT_THAT((std::array{table.At(0), table.At(1), table.At(2), table.At(3), table.At(4)}),
+              ElementsAre(0, 5, 6, 6, 0));
   EXPECT_EQ(CountSetBits(9, bytes), 6);
 
   BitArrayWriter writer(3);
