@@ -69,7 +69,7 @@ void CMapCanvas::MarkLinkInSet(int set, int link) {
   if (const auto object = FindLinkPage(link)) HighlightSet(set).AddLink(*object);
 }
 
-void CMapCanvas::AttachPoiDatabase(PoiDatabase* database) {
+void CMapCanvas::AttachPoiDatabase(CPoiDatabase* database) {
   icon_source_.AttachPoiDatabase(database);
   renderer_.Icons().FreePoiBuffers();
   if (icon_source_.HasIcons()) ClearHeading();

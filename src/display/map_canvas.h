@@ -126,8 +126,8 @@ class CMapCanvas : public MapList {
   void MarkLinkInSet(int set, int link);
 
   /// Binds a database, or none, and reads anew which of its classes are shown. The caller keeps it alive while bound.
-  void AttachPoiDatabase(PoiDatabase* database);
-  PoiDatabase* GetPoiDatabase() const { return icon_source_.GetPoiDatabase(); }
+  void AttachPoiDatabase(CPoiDatabase* database);
+  CPoiDatabase* GetPoiDatabase() const { return icon_source_.GetPoiDatabase(); }
   /// Shows the favourites of the categories that the list file in `folder` names.
   void LoadFavoriteLayers(const Path& folder, TextView list_file_name);
 

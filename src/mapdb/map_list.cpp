@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/fatal_error.h"
+#include "mapdb/files/map_slot.h"
 #include "mapdb/format/link_format.h"
 #include "mapdb/map_host.h"
-#include "mapdb/map_slot.h"
 #include "mapdb/marked_collections.h"
 
 namespace wendomarix {

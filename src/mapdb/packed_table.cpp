@@ -82,22 +82,23 @@ int PackedTable::At(std::int64_t id) const {
   return static_cast<int>(GetPackedValue(id - 1, width_, bytes_));
 }
 
-BitArrayWriter::BitArrayWriter(int width) : width_(width) {
-  if (width < 1 || width > kMaxPackedWidth) throw std::invalid_argument("Record size is out of range!");
+Rk_BitArrayWriter::Rk_BitArrayWriter(int width) : width_(width) {
+  if (width < 1 || width > kMaxPackedWidth)
+    throw std::invalid_argument("Rk_BitArrayWriter: Record size is out of range!");
 }
 
-void BitArrayWriter::Append(std::uint32_t value) { AppendBits(width_, value); }
+void Rk_BitArrayWriter::Append(std::uint32_t value) { AppendBits(width_, value); }
 
-void BitArrayWriter::AppendBytes(ByteView bytes) {
+void Rk_BitArrayWriter::AppendBytes(ByteView bytes) {
   for (const std::uint8_t byte : bytes.Span()) AppendBits(kByteBits, byte);
 }
 
-Bytes BitArrayWriter::Finish() {
+Bytes Rk_BitArrayWriter::Finish() {
   bytes_.resize(GetPackedArraySize(std::exchange(bit_count_, 0), 1));
   return std::exchange(bytes_, {});
 }
 
-void BitArrayWriter::AppendBits(int width, std::uint32_t value) {
+void Rk_BitArrayWriter::AppendBits(int width, std::uint32_t value) {
   bytes_.resize(GetPackedArraySize(bit_count_ + width, 1));
   PutBitsAt(bit_count_, width, value, bytes_);
   bit_count_ += width;

@@ -58,10 +58,10 @@ class PackedTable {
 };
 
 /// Builds a packed table value by value.
-class BitArrayWriter {
+class Rk_BitArrayWriter {
  public:
   /// Throws `std::invalid_argument` for a width outside 1 to 24.
-  explicit BitArrayWriter(int width);
+  explicit Rk_BitArrayWriter(int width);
 
   /// Keeps the low `width` bits of the value.
   void Append(std::uint32_t value);

@@ -44,7 +44,7 @@ void QueryAddresses(const MapList& map) {
 }
 
 void QueryPois(const Path& path, const MapList& map) {
-  PoiDatabase pois;
+  CPoiDatabase pois;
   pois.Attach(path);
   pois.FillCategoryTree();
   for (const PoiResult& result : pois.Search({.category = 1}, map)) pois.GetPoiDescription(result.number, map);

@@ -187,7 +187,7 @@ class TabWriter {
   }
 
   void Packed(int descriptor, const std::vector<int>& values, int width = 11) {
-    BitArrayWriter table(width);
+    Rk_BitArrayWriter table(width);
     for (const int value : values) table.Append(value);
     Raw(descriptor, table.Finish(), values.size(), width);
   }

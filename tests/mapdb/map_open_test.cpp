@@ -225,7 +225,7 @@ TEST(PackedTable, PacksFromTheLeastSignificantBit) {
               ElementsAre(0, 5, 6, 6, 0));
   EXPECT_EQ(CountSetBits(9, bytes), 6);
 
-  BitArrayWriter writer(3);
+  Rk_BitArrayWriter writer(3);
   for (const int value : {5, 6, 14}) writer.Append(value);
   Bytes written = writer.Finish();
   EXPECT_THAT(written, ElementsAre(0xB5, 0x01, 0, 0, 0, 0, 0, 0));

@@ -32,7 +32,7 @@ class Poi : public HandMapTest {
     return names;
   }
 
-  PoiDatabase pois_;
+  CPoiDatabase pois_;
 };
 
 TEST_F(Poi, NamesWhatIsWrongWithAFile) {
@@ -77,7 +77,7 @@ TEST_F(Poi, SearchesAnOctagonWithOrWithoutAGrid) {
 TEST_F(Poi, SortsAndDescribesResults) {
   std::vector<PoiResult> results = pois_.Search(kWithGrid, map_);
   const auto numbered = [](auto... numbers) { return ElementsAre(FieldsAre(numbers, _)...); };
-  PoiDatabase::SortByName(results);
+  CPoiDatabase::SortByName(results);
   EXPECT_THAT(results, numbered(1, 4, 5, 3, 6, 2));
   pois_.SortByDistance(results, InTown(0, 0));
   EXPECT_THAT(results, numbered(5, 3, 2, 4, 1, 6));

@@ -4,7 +4,7 @@
 
 namespace wendomarix {
 
-void IconSource::AttachPoiDatabase(PoiDatabase* database) {
+void IconSource::AttachPoiDatabase(CPoiDatabase* database) {
   database_ = database;
   class_visible_ = database ? database->LoadPoiIni() : std::vector<std::uint8_t>();
   class_icons_.clear();

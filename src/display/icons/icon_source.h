@@ -16,8 +16,8 @@ class IconSource {
   static constexpr int kPoiIconSide = 16;
 
   /// Binds a database, or none, and reads which of its classes are switched on. The caller keeps it alive.
-  void AttachPoiDatabase(PoiDatabase* database);
-  PoiDatabase* GetPoiDatabase() const { return database_; }
+  void AttachPoiDatabase(CPoiDatabase* database);
+  CPoiDatabase* GetPoiDatabase() const { return database_; }
 
   CFavoriteLayerSet& Favorites() { return favorites_; }
   const CFavoriteLayerSet& Favorites() const { return favorites_; }
@@ -31,7 +31,7 @@ class IconSource {
   const Surface* IconOf(const PoiHit& hit) const;
 
  private:
-  PoiDatabase* database_ = nullptr;
+  CPoiDatabase* database_ = nullptr;
   std::vector<std::uint8_t> class_visible_;
   std::vector<std::shared_ptr<const Surface>> class_icons_;  ///< Of the visible classes.
   CFavoriteLayerSet favorites_;

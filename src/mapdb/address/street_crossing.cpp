@@ -74,8 +74,9 @@ std::int64_t GapBetween(const DotBox& a, const DotBox& b) {
 
 std::vector<DotSegment> SegmentsOf(const MarkedCollections& set) {
   std::vector<DotSegment> segments;
-  for (int member = 0; member < set.GetCount(); ++member) {
-    const std::vector<DotPoint> points = GetLineForLink(MapObject(set.Members()[member]));
+  // A copy, since a message about a damaged link runs timers that may refill the set.
+  for (const MapObject& link : std::vector(set.Members().begin(), set.Members().end())) {
+    const std::vector<DotPoint> points = GetLineForLink(link);
     for (std::size_t i = 1; i < points.size(); ++i) segments.push_back({points[i - 1], points[i]});
   }
   return segments;

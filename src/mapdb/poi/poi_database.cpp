@@ -37,21 +37,21 @@ IndexRange SelectClasses(std::span<const PoiClass> classes, const PoiQuery& quer
 
 }  // namespace
 
-PoiDatabase::~PoiDatabase() { Detach(); }
+CPoiDatabase::~CPoiDatabase() { Detach(); }
 
-bool PoiDatabase::Attach(const Path& path) {
+bool CPoiDatabase::Attach(const Path& path) {
   Detach();
   file_ = PoiFile::PoiOpen(path);
   return SetLanguage({});
 }
 
-void PoiDatabase::Detach() {
+void CPoiDatabase::Detach() {
   file_.reset();
   results_.clear();
   FreeDefaultPoiIcon();
 }
 
-bool PoiDatabase::SetLanguage(TextView code) {
+bool CPoiDatabase::SetLanguage(TextView code) {
   if (!IsAttached()) return false;
   language_ = poi_format::kDefaultLanguage;
   if (code.empty()) return true;
@@ -62,13 +62,13 @@ bool PoiDatabase::SetLanguage(TextView code) {
   return true;
 }
 
-std::span<const PoiClass> PoiDatabase::Classes() const {
+std::span<const PoiClass> CPoiDatabase::Classes() const {
   return IsAttached() ? file_->Classes() : std::span<const PoiClass>();
 }
 
-int PoiDatabase::GetClassCount() const { return static_cast<int>(Classes().size()); }
+int CPoiDatabase::GetClassCount() const { return static_cast<int>(Classes().size()); }
 
-std::vector<PoiClassInfo> PoiDatabase::ListClasses() const {
+std::vector<PoiClassInfo> CPoiDatabase::ListClasses() const {
   std::vector<PoiClassInfo> list;
   for (const PoiClass& poi_class : Classes()) {
     list.push_back({poi_class.Category(), poi_class.SubCategory(), poi_class.Type(),
@@ -77,7 +77,7 @@ std::vector<PoiClassInfo> PoiDatabase::ListClasses() const {
   return list;
 }
 
-std::shared_ptr<const Surface> PoiDatabase::GetClassIcon(int class_index) const {
+std::shared_ptr<const Surface> CPoiDatabase::GetClassIcon(int class_index) const {
   if (class_index < 0 || class_index >= GetClassCount()) return nullptr;
   const PoiClass& poi_class = Classes()[class_index];
   if (auto icon = file_->SubCategories().GetIcon(poi_class.SubCategory())) return icon;
@@ -86,20 +86,20 @@ std::shared_ptr<const Surface> PoiDatabase::GetClassIcon(int class_index) const 
   return GetDefaultPoiIcon();
 }
 
-std::vector<std::uint8_t> PoiDatabase::LoadPoiIni() const {
+std::vector<std::uint8_t> CPoiDatabase::LoadPoiIni() const {
   const std::optional<Bytes> marks = IsAttached() ? ReadWholeFile(PoiIniPath(*file_)) : std::nullopt;
   return marks && marks->size() == Classes().size() ? *marks : Bytes(Classes().size());
 }
 
-PoiTree PoiDatabase::FillCategoryTree() const {
+PoiTree CPoiDatabase::FillCategoryTree() const {
   return IsAttached() ? BuildPoiTree(*file_, language_, LoadPoiIni()) : PoiTree();
 }
 
-void PoiDatabase::SavePoiIni(const PoiTree& tree) const {
+void CPoiDatabase::SavePoiIni(const PoiTree& tree) const {
   if (IsAttached() && !tree.empty()) ReplaceFile(PoiIniPath(*file_), CollectPoiMarks(tree));
 }
 
-std::vector<PoiResult> PoiDatabase::Search(const PoiQuery& query, const MapList& map) {
+std::vector<PoiResult> CPoiDatabase::Search(const PoiQuery& query, const MapList& map) {
   results_.clear();
   std::vector<PoiResult> rows;
   const IndexRange selected = SelectClasses(Classes(), query);
@@ -117,39 +117,39 @@ std::vector<PoiResult> PoiDatabase::Search(const PoiQuery& query, const MapList&
   return rows;
 }
 
-void PoiDatabase::SortByName(std::span<PoiResult> results) {
+void CPoiDatabase::SortByName(std::span<PoiResult> results) {
   std::ranges::stable_sort(results, LessNoCase, &PoiResult::name);
 }
 
-void PoiDatabase::SortByDistance(std::span<PoiResult> results, DotPoint centre) const {
+void CPoiDatabase::SortByDistance(std::span<PoiResult> results, DotPoint centre) const {
   std::ranges::stable_sort(results, {}, [&](const PoiResult& result) {
     return static_cast<std::int64_t>(Distance(GetResultPoint(result.number).value_or(centre), centre));
   });
 }
 
-const PoiHit* PoiDatabase::FindResult(int number) const {
+const PoiHit* CPoiDatabase::FindResult(int number) const {
   return number >= 1 && number <= std::ssize(results_) ? &results_[number - 1] : nullptr;
 }
 
-std::optional<DotPoint> PoiDatabase::GetResultPoint(int number) const {
+std::optional<DotPoint> CPoiDatabase::GetResultPoint(int number) const {
   const PoiHit* hit = FindResult(number);
   return hit ? std::optional(hit->position) : std::nullopt;
 }
 
-Text PoiDatabase::GetResultText(int number) const {
+Text CPoiDatabase::GetResultText(int number) const {
   const PoiHit* hit = FindResult(number);
   return hit ? PoiDetailLine(file_->NameRecord(Classes()[hit->class_index], hit->point_number)) : Text();
 }
 
-Text PoiDatabase::GetPoiDescription(int number, const MapList& map) const {
+Text CPoiDatabase::GetPoiDescription(int number, const MapList& map) const {
   const PoiHit* hit = FindResult(number);
   if (!hit) return {};
   const PoiClass& poi_class = Classes()[hit->class_index];
   return DescribePoi(file_->NameRecord(poi_class, hit->point_number), poi_class.LinkOf(hit->point_number), map);
 }
 
-std::vector<PoiHit> PoiDatabase::GetPoisInBox(DotPoint centre, int half_side, int maximum,
-                                              std::span<const std::uint8_t> visibility) const {
+std::vector<PoiHit> CPoiDatabase::GetPoisInBox(DotPoint centre, int half_side, int maximum,
+                                               std::span<const std::uint8_t> visibility) const {
   std::vector<PoiHit> hits;
   const auto has_room = [&] { return std::ssize(hits) < maximum; };
   for (int index = 0; index < GetClassCount() && index < std::ssize(visibility) && has_room(); ++index) {
@@ -162,7 +162,7 @@ std::vector<PoiHit> PoiDatabase::GetPoisInBox(DotPoint centre, int half_side, in
   return hits;
 }
 
-std::optional<PoiInfo> PoiDatabase::GetPoiInfo(int class_index, int point_number, const MapList& map) const {
+std::optional<PoiInfo> CPoiDatabase::GetPoiInfo(int class_index, int point_number, const MapList& map) const {
   if (class_index < 0 || class_index >= GetClassCount() || point_number < 1) return std::nullopt;
   const PoiClass& poi_class = Classes()[class_index];
   const int point = point_number - 1;

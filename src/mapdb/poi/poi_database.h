@@ -67,12 +67,12 @@ struct PoiClassInfo {
 };
 
 /// The points of interest of one map. While it is detached it has no classes.
-class PoiDatabase {
+class CPoiDatabase {
  public:
-  PoiDatabase() = default;
-  PoiDatabase(const PoiDatabase&) = delete;
-  PoiDatabase& operator=(const PoiDatabase&) = delete;
-  ~PoiDatabase();
+  CPoiDatabase() = default;
+  CPoiDatabase(const CPoiDatabase&) = delete;
+  CPoiDatabase& operator=(const CPoiDatabase&) = delete;
+  ~CPoiDatabase();
 
   /// A missing file fails silently, a damaged one or one of another map with a message. The language becomes "ENG".
   bool Attach(const Path& path);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "mapdb/files/map_slot.h"
+#include "mapdb/files/open_files.h"
 #include "mapdb/format/poi_format.h"
 #include "mapdb/map_host.h"
-#include "mapdb/map_slot.h"
-#include "mapdb/open_files.h"
 
 namespace wendomarix {
 namespace {

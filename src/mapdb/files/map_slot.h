@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mapdb/address/tab_tables.h"
-#include "mapdb/map_header.h"
+#include "mapdb/files/map_header.h"
 #include "mapdb/map_page.h"
 #include "mapdb/map_pictures.h"
 #include "mapdb/map_style.h"

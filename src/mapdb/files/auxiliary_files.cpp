@@ -1,4 +1,4 @@
-#include "mapdb/auxiliary_files.h"
+#include "mapdb/files/auxiliary_files.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "mapdb/map_slot.h"
+#include "mapdb/files/map_slot.h"
 
 #include <algorithm>
 
 #include "foundation/map_code_page.h"
+#include "mapdb/files/open_files.h"
 #include "mapdb/format/map_format.h"
 #include "mapdb/format/tab_format.h"
 #include "mapdb/map_host.h"
-#include "mapdb/open_files.h"
 #include "platform/os/code_page.h"
 
 namespace wendomarix {
