@@ -91,18 +91,19 @@ struct LineKind {
   TextView tag;
   std::size_t field_count;  ///< With the tag.
   void (*read)(Fields&, InterfaceData&);
+  TextView table;  ///< What the user is told there was no memory for.
 };
 
 /// Lines with any other tag, "::C" among them, are ignored.
 constexpr std::array<LineKind, 8> kLineKinds = {{
-    {u"::T", 8, ReadTextButton},
-    {u"::B", 15, ReadBitButton},
-    {u"::P", 8, ReadPiece},
+    {u"::T", 8, ReadTextButton, u"Standard Text Buttons"},
+    {u"::B", 15, ReadBitButton, u"Standard BitButtons"},
+    {u"::P", 8, ReadPiece, u"Standard Bitmaps"},
     {u"::S", 27, ReadSatellites},
     {u"::D", 4, ReadDisplayValues},
     {u"::F", 6, ReadApplicationFont},
     {u"::V", 10, ReadManeuverView},
-    {u"::MF", 4, ReadMapFont},
+    {u"::MF", 4, ReadMapFont, u"Map Fonts"},
 }};
 
 void ReadElementLine(TextView line, InterfaceData& data) {
@@ -116,7 +117,8 @@ void ReadElementLine(TextView line, InterfaceData& data) {
   std::vector<TextView> parts = SplitFields(line, u',', kind->field_count);
   if (parts.size() < kind->field_count) return;
   Fields fields(std::move(parts));
-  kind->read(fields, data);
+  WithMemoryFor([&] { kind->read(fields, data); }, FailVisualPackage,
+                Text(kind->table) + u" memory allocation problem!", kCaption);
 }
 
 Surface LoadSkinBitmap(const LanguageFolders& folders, int which) {
@@ -137,7 +139,7 @@ void LoadInterfaceData() {
   const LanguageFolders folders = GetVisualFolders();
   for (int which = 0; which < kSkinBitmapCount; ++which) data.skin[which] = LoadSkinBitmap(folders, which);
 
-  const std::optional<Bytes> file = ReadPackageFile(folders, kElementsFile);
+  const std::optional<Bytes> file = ReadVisualFile(folders, kElementsFile);
   if (!file) FailVisualPackage(u"Wendomarix.Inf file not found!", kCaption);
   const std::optional<std::vector<Text>> lines = ReadInfSection(*file, kElementsSection);
   if (!lines) FailVisualPackage(u"Standard Buttons Data Block not found!", kCaption);

@@ -50,4 +50,11 @@ void FailVisualPackage(TextView text, TextView caption) {
   FatalError(FatalCode::kBadInterfacePackage, u"Bad file data...", caption);
 }
 
+void FailVoicePackage(TextView text, TextView caption) { FatalErrorExit(caption, text); }
+
+std::optional<Bytes> ReadVisualFile(const LanguageFolders& folders, std::string_view name) {
+  return WithMemoryFor([&] { return ReadPackageFile(folders, name); }, FailVisualPackage,
+                       u"Load Inf-file memory allocation problem!", u"LoadInterfaceData Error:");
+}
+
 }  // namespace wendomarix

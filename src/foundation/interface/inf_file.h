@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,5 +23,21 @@ std::vector<TextView> SplitFields(TextView text, char16_t separator, std::size_t
 
 /// Tells what is wrong with a visual language's files and ends the program.
 [[noreturn]] void FailVisualPackage(TextView text, TextView caption);
+/// The same for a voice language's.
+[[noreturn]] void FailVoicePackage(TextView text, TextView caption);
+
+/// What `step` returns. Should memory run out, the program ends through `fail`, one of the two above.
+template <typename Step>
+auto WithMemoryFor(Step step, void (*fail)(TextView, TextView), TextView text, TextView caption) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    fail(text, caption);
+    throw;
+  }
+}
+
+/// `ReadPackageFile` for a visual language.
+std::optional<Bytes> ReadVisualFile(const LanguageFolders& folders, std::string_view name);
 
 }  // namespace wendomarix

@@ -24,12 +24,14 @@ void LoadInterfaceStrings() {
   const CIniSettings settings;
   const LanguageFolders folders = GetVisualFolders();
   if (!folders.has_default) FailVisualPackage(u"Visual default folder was not found!", kCaption);
-  const std::optional<Bytes> file = ReadPackageFile(folders, package_format::kTextsFile);
+  const std::optional<Bytes> file = ReadVisualFile(folders, package_format::kTextsFile);
   if (!file) FailVisualPackage(u"WendomarixMsg.Inf file was not found!", kCaption);
   const std::optional<std::vector<Text>> lines = ReadInfSection(*file, package_format::kTextsSection);
   if (!lines) FailVisualPackage(u"Standard Message Data Block not found!", kCaption);
 
   std::vector<StdMsgParms>& texts = TheInterfaceData().texts;
+  WithMemoryFor([&] { texts.reserve(lines->size()); }, FailVisualPackage,
+                u"Standard Messages memory allocation problem!", kCaption);
   for (const Text& line : *lines) texts.push_back(ParseTextLine(line));
   std::ranges::stable_sort(texts, {}, &StdMsgParms::key);
 }

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "foundation/fatal_error.h"
 #include "foundation/interface/inf_file.h"
 #include "foundation/interface/interface_data.h"
 #include "foundation/interface/package.h"
@@ -47,13 +46,17 @@ void LoadVoiceManeuversStrings() {
   const CIniSettings settings;
   ReadLanguageFile(LanguageKind::kVoice);
   const LanguageFolders folders = GetVoiceFolders();
-  const std::optional<Bytes> file = ReadPackageFile(folders, package_format::kVoiceFile);
+  const std::optional<Bytes> file =
+      WithMemoryFor([&] { return ReadPackageFile(folders, package_format::kVoiceFile); }, FailVoicePackage,
+                    u"Loading WendomarixVoiceManeuvers.inf file - memory allocation problem!", kCaption);
   if (!file && !folders.has_default) return;
-  if (!file) FatalErrorExit(kCaption, u"WendomarixVoiceManeuver.Inf file not found!");
+  if (!file) FailVoicePackage(u"WendomarixVoiceManeuver.Inf file not found!", kCaption);
   const std::optional<std::vector<Text>> lines = ReadInfSection(*file, package_format::kVoiceSection);
-  if (!lines) FatalErrorExit(kCaption, u"Voice Language data block was not found!");
+  if (!lines) FailVoicePackage(u"Voice Language data block was not found!", kCaption);
 
   InterfaceData& data = TheInterfaceData();
+  WithMemoryFor([&] { data.phrases.reserve(lines->size()); }, FailVoicePackage,
+                u"Voice Maneuvers memory allocation problem!", kCaption);
   bool has_language = false;
   for (const TextView line : *lines) {
     if (!has_language && Contains(line, u"LANGUAGE=")) {
