@@ -11,7 +11,7 @@ inline constexpr int kNoLine = -1;
 /// Direction of travel on a line. The values are stored in files.
 enum class Direction : std::int32_t {
   kBackward = -1,  ///< From the end peak towards the start peak.
-  kUnset = 0,      ///< Read as kEither; the route search replaces it.
+  kUnset = 0,      ///< The route search reads it as kEither.
   kForward = 1,    ///< From the start peak towards the end peak.
   kEither = 2,
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "mapdb/map_host.h"
 #include "platform/os/file_system.h"
 #include "route/graph/backbone.h"
 #include "test_graph.h"
@@ -130,6 +131,28 @@ TEST_F(GraphFiles, KeepsOnlyASoundBackbonePair) {
   RemoveFile(folder_ / "wce_b2.dat");
   ASSERT_TRUE(graph_.LoadGraph(folder_ / "WCE_A.DAT"));
   EXPECT_EQ(graph_.GetBackbone(), nullptr);
+}
+
+TEST_F(GraphFiles, IsBigFromSixteenMebibytesWithABackbone) {
+  ASSERT_TRUE(LoadsBackbone({{1, 0}, {2}}));
+  Bytes bytes = EncodeTestGraph(kRow, {GraphForm::kVersion11});
+  for (const std::size_t size : {0xFFFFFF, 0x1000000}) {
+    bytes.resize(size);
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ((graph_.Flags() & graph_format::kBigGraphFlag) != 0, size == 0x1000000);
+  }
+}
+
+TEST_F(GraphFiles, ShowsFailuresOnlyWhenAskedTo) {
+  std::vector<Text> shown;
+  const MapHost before = SetMapHost({.show_message = [&](const MapMessage& box) { shown.push_back(box.text); }});
+  for (const bool show : {false, true}) {
+    graph_.SetShowMessages(show);
+    graph_.LoadGraph(folder_ / "missing.dat");
+    graph_.FindRoute({}, {}, RouteCost::kQuickest, nullptr);
+  }
+  SetMapHost(before);
+  EXPECT_THAT(shown, ElementsAre(u"Graph file not found...", u"Graph isn't loaded..."));
 }
 
 TEST_F(GraphFiles, CountsEachBlockedLineOnceAndIgnoresUnknownOnes) {
