@@ -27,6 +27,11 @@ WorkerThread::~WorkerThread() {
   thread_.join();
 }
 
+bool WorkerThread::WaitToFinish(int sleep_ms, int most_sleeps) const {
+  for (int sleeps = 0; sleeps < most_sleeps && !finished_; ++sleeps) Sleep(sleep_ms);
+  return finished_;
+}
+
 bool WorkerThread::IsCallerAWorker() { return is_worker; }
 
 void WakeSignal::Signal() {

@@ -15,7 +15,8 @@ class WorkerThread {
   explicit WorkerThread(std::function<void()> work);
   ~WorkerThread();
 
-  bool HasFinished() const { return finished_; }
+  /// False when the thread still runs after that many sleeps.
+  bool WaitToFinish(int sleep_ms, int most_sleeps) const;
   static bool IsCallerAWorker();
 
  private:
