@@ -23,17 +23,18 @@ constexpr std::array kStepRatios{256, 281, 311, 344, 382, 426, 478, 540, 617, 71
 constexpr std::array kRingLimits{0, 1, 5, 10, 18, 26};
 constexpr int kCapRadius = kRingLimits.size() - 1;
 
-/// Edges that are set by hand; all others are computed.
+/// Edges that are set by hand; all others are computed. Those of width 10 keep its outline tight around width 8.
 struct FixedEdges {
   int width;
   int direction;
   LineEdges edges;
 };
 constexpr FixedEdges kFixedEdges[] = {
-    {2, 0, {{0, 0}, {1, -1}}},    {2, 16, {{0, 1}, {1, 0}}},    {2, 32, {{-1, 0}, {-1, 1}}},
-    {3, 0, {{0, -1}, {0, 1}}},    {3, 16, {{0, -1}, {-1, 1}}},  {3, 32, {{1, 0}, {-1, 0}}},
-    {8, 0, {{-1, -3}, {-1, 4}}},  {8, 16, {{3, -3}, {-3, 2}}},  {8, 32, {{4, -1}, {-3, -1}}},
-    {16, 0, {{-1, -8}, {-1, 7}}}, {16, 16, {{4, -6}, {-6, 5}}}, {16, 32, {{7, -1}, {-8, -1}}},
+    {2, 0, {{0, 0}, {1, -1}}},     {2, 16, {{0, 1}, {1, 0}}},    {2, 32, {{-1, 0}, {-1, 1}}},
+    {3, 0, {{0, -1}, {0, 1}}},     {3, 16, {{0, -1}, {-1, 1}}},  {3, 32, {{1, 0}, {-1, 0}}},
+    {8, 0, {{-1, -3}, {-1, 4}}},   {8, 16, {{3, -3}, {-3, 2}}},  {8, 32, {{4, -1}, {-3, -1}}},
+    {10, 16, {{3, -4}, {-3, 3}}},  {16, 0, {{-1, -8}, {-1, 7}}}, {16, 16, {{4, -6}, {-6, 5}}},
+    {16, 32, {{7, -1}, {-8, -1}}},
 };
 
 /// Clips a segment on the axis `along`, moving the coordinate `across` with it. False when nothing is left.

@@ -1,6 +1,6 @@
 #include "foundation/raster/offscreen_surface.h"
 
-#include "platform/os/environment.h"
+#include "platform/gui/screen.h"
 
 namespace wendomarix {
 namespace {
@@ -10,8 +10,8 @@ int RoundUpToEven(int side) { return side + side % 2; }
 }  // namespace
 
 bool COffscreenSurface::Create(Size size, Color fill) {
-  if (size.width < 2) size.width = ConfiguredScreen().width;
-  if (size.height < 2) size.height = ConfiguredScreen().height;
+  if (size.width < 2) size.width = ScreenSize().width;
+  if (size.height < 2) size.height = ScreenSize().height;
   return Allocate({RoundUpToEven(size.width), RoundUpToEven(size.height)}, fill);
 }
 
