@@ -1,0 +1,146 @@
+#include "records/record_files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "foundation/settings/folders.h"
+#include "foundation/settings/maps.h"
+#include "platform/os/file.h"
+#include "platform/os/file_system.h"
+#include "records/name_files.h"
+#include "records/record_format.h"
+#include "support/install_tree.h"
+
+namespace wendomarix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+AddressRecord Place(Text name, double longitude = 9.5) {
+  return {.name = std::move(name),
+          .point = {true, {longitude, -47.25}, {9.75, -47.5}, {1234, Direction::kBackward, 60}}};
+}
+
+class RecordFiles : public testing::Test {
+ protected:
+  Bytes Content() const { return ReadWholeFile(path_).value(); }
+
+  const TempFolder folder_;
+  const Path path_ = folder_ / "Trip.DAT";
+};
+
+TEST_F(RecordFiles, StoreNineTextsAndFiftySixBytes) {
+  ASSERT_TRUE(AppendAddressRecord(Place(u"Home"), path_));
+  ByteWriter expected;
+  expected.U16(0).Utf16(u"Home").Zeros(2 * 8);
+  expected.U64(1).F64(9.5).F64(-47.25).F64(9.75).F64(-47.5).I32(1234).I32(-1).I32(60).U32(0);
+  EXPECT_EQ(Content(), expected.Take());
+  EXPECT_EQ(Content().size(), 82);
+  EXPECT_EQ(ByteView(Content()).F64(34), 9.5);
+}
+
+TEST_F(RecordFiles, KeepEveryTextAndDropWhatIsCutOrNotLocated) {
+  const AddressRecord full{u"k",           u"Дом", u"n", u"12", u"s", u"c", u"st", u"z", u"co", AddressRecord().status,
+                           Place({}).point};
+  ByteWriter out;
+  for (const AddressRecord& record : {full, AddressRecord{.name = u"Nowhere"}, Place(u"Cut")}) {
+    WriteAddressRecord(out, record);
+  }
+  ASSERT_TRUE(WriteWholeFile(path_, out.View().Sub(0, out.Size() - 1)));
+  EXPECT_THAT(LoadAddressRecords(path_).records, ElementsAre(full));
+
+  EXPECT_FALSE(AppendAddressRecord({.name = u"Nowhere"}, path_));
+  EXPECT_TRUE(AppendAddressRecord(Place(u"Last"), path_));
+  EXPECT_THAT(LoadAddressRecords(path_).records, ElementsAre(full, Place(u"Last")));
+}
+
+TEST_F(RecordFiles, LoadingCreatesAMissingFileAndSavingDoesNot) {
+  EXPECT_FALSE(SaveAddressRecords({{Place(u"Home")}}, path_));
+  EXPECT_FALSE(IsFile(path_));
+  EXPECT_THAT(LoadAddressRecords(path_).records, IsEmpty());
+  EXPECT_TRUE(SaveAddressRecords({{Place(u"Home")}}, path_));
+}
+
+TEST_F(RecordFiles, AFullFileLosesItsFirstPlaceOnlyToOneThatIsStored) {
+  AddressRecordList list = LoadAddressRecords(path_);
+  for (std::size_t i = 0; i < kMaxAddressRecords; ++i) list.records.push_back(Place({}, i));
+  ASSERT_TRUE(SaveAddressRecords(list, path_));
+  EXPECT_FALSE(AppendAddressRecord({}, path_));
+  EXPECT_TRUE(AppendAddressRecord(Place(u"New"), path_));
+
+  list = LoadAddressRecords(path_);
+  ASSERT_EQ(list.records.size(), kMaxAddressRecords);
+  EXPECT_EQ(list.records.front(), Place({}, 1));
+  EXPECT_EQ(list.records.back(), Place(u"New"));
+}
+
+TEST_F(RecordFiles, AListThatFailedToLoadIsNeverSaved) {
+  ASSERT_TRUE(MakeFolder(path_));
+  const AddressRecordList unread = LoadAddressRecords(path_);
+  ASSERT_TRUE(RemoveEmptyFolder(path_));
+  ASSERT_TRUE(AppendAddressRecord(Place(u"Home"), path_));
+
+  EXPECT_FALSE(SaveAddressRecords(unread, path_));
+  EXPECT_THAT(LoadAddressRecords(path_).records, ElementsAre(Place(u"Home")));
+}
+
+using RecordFilesDeathTest = RecordFiles;
+
+TEST_F(RecordFilesDeathTest, ASaveThatFailsLeavesTheOldFileWhole) {
+  ASSERT_TRUE(AppendAddressRecord(Place(u"Home"), path_));
+  const Bytes before = Content();
+  const auto append_to_full_storage = [&] {
+    const rlimit limit{before.size() + 10, before.size() + 10};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::_Exit(AppendAddressRecord(Place(u"Work"), path_) ? 1 : 0);
+  };
+  EXPECT_EXIT(append_to_full_storage(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Content(), before);
+}
+
+TEST(History, HoldsTheNewestSixtyFourDistinctPlaces) {
+  const InstallTree tree;
+  SetCurrentMap(FromUtf8(InstallTree::kEmptyMapName));
+  for (int i = 0; i <= 64; ++i) AddToHistory(Place({}, i));
+  AddToHistory(Place(u"Another name for an old place", 7));
+  AddToHistory({});
+
+  const auto history = LoadHistory().records;
+  ASSERT_EQ(history.size(), 64);
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(history[i], Place({}, 64 - i));
+}
+
+TEST(NameFiles, FallBackWhenTheNameIsMissingCutOrLeadsOutOfTheFolder) {
+  const InstallTree tree;
+  const auto set_both = [](const ByteWriter& content) {
+    WriteWholeFile(GetFavoritesFolder() / "favorites.ini", content.View());
+    WriteWholeFile(GetMprFolder() / "mpr.ini", content.View());
+  };
+  EXPECT_EQ(GetCurrentFavoritesCategory(), u"MY FAVORITES");
+  for (const TextView bad : {TextView(u"Cut"), TextView(u"\0", 1), TextView(u"../x\0", 5), TextView(u"a\\b\0", 4)}) {
+    set_both(ByteWriter().Utf16(bad));
+    EXPECT_EQ(GetCurrentFavoritesCategory(), u"MY FAVORITES");
+    EXPECT_EQ(GetCurrentTripName(), u"");
+  }
+
+  set_both(ByteWriter().Utf16(u"Cafés").U16(0).Utf16(u"Other").U16(0));
+  EXPECT_EQ(GetCurrentTripName(), u"Cafés");
+  EXPECT_TRUE(AppendAddressRecord(Place(u"Corner")));
+  EXPECT_TRUE(IsFile(GetFavoritesFolder() / "Cafés.DAT"));
+}
+
+TEST(AddressRecord, IsDescribedLineByLine) {
+  const LoadedInstallTree tree;
+  AddressRecord record{.name = u"Home", .note = u"Back door", .street = u"Mill Lane", .state = u"Kent", .zip = u"TN1"};
+  record.point.point = {0, 51.123456};
+  EXPECT_EQ(ToUtf8(FormatAddressRecord(record)),
+            "No destination...Unknown reason...\r\nName: Home\r\nBack door\r\nStreet: Mill Lane\r\nPostcode: TN1\r\n"
+            "State: Kent\r\n\r\nPosition:\r\nLon. 0.00000 W, \r\nLat. 51.12346 N\r\n\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace wendomarix
