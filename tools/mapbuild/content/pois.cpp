@@ -18,7 +18,7 @@ constexpr PoiCategory kCategories[] = {
 
 constexpr PoiClass kClasses[] = {
     {kCar, "Fuel", "local_gas_station", "amenity=fuel", AtFirst::kShown},
-    {kCar, "Parking", "local_parking", "amenity=parking", AtFirst::kShown},
+    {kCar, "Parking", "local_parking", "amenity=parking"},
     {kCar, "Charging station", "ev_station", "amenity=charging_station"},
     {kCar, "Car repair", "build", "shop=car_repair|tyres"},
     {kTransport, "Railway station", "train", "railway=station|halt", AtFirst::kShown},

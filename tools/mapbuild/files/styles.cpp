@@ -9,14 +9,14 @@ constexpr int kNearest = kScaleZooms.front();
 constexpr int kFarthest = kScaleZooms.back();
 constexpr int kNever = 0;
 
-constexpr std::uint32_t kNightCasing = 0x101418;
+constexpr std::uint32_t kNightCasing = 0x080C10;
 constexpr int kMinCasedWidth = 4;
 constexpr int kCasingWidth = 2;  ///< Both edges together.
 
 // Day text is dark and neutral, because its shadow has the complementary colour.
-constexpr Lettering kStreetLettering = {12, 0x383838};
-constexpr Lettering kMainRoadLettering = {13, 0x282828};
-constexpr Lettering kNatureLettering = {12, 0x484848};
+constexpr Lettering kStreetLettering = {12, 0x202020};
+constexpr Lettering kMainRoadLettering = {13, 0x181818};
+constexpr Lettering kNatureLettering = {12, 0x303030};
 
 struct RoadStyle {
   RoadClass road_class;
@@ -29,22 +29,22 @@ struct RoadStyle {
 };
 
 // The display draws no casings at all when the scales together have 256 cased pages or more. A class has at most three
-// pages, and ramps have six.
+// pages, and ramps have six. Widths of 8 and 10 are avoided: an 8-pixel line lies off the middle of its neighbours.
 constexpr RoadStyle kRoadStyles[] = {
     {RoadClass::kMotorway,
-     {12, 12, 10, 8, 6, 5, 2, 2, 2},
+     {12, 12, 11, 9, 7, 5, 3, 2, 2},
      {0xF8B060, 0xA07838},
      0xC88030,
      kFarthest,
      kMainRoadLettering},
-    {RoadClass::kTrunk, {12, 12, 10, 8, 6, 5, 2, 2, 2}, {0xF8B060, 0xA07838}, 0xC88030, 2688, kMainRoadLettering},
-    {RoadClass::kPrimary, {12, 10, 8, 7, 5, 2, 1, 1, 1}, {0xF8D880, 0x807050}, 0xD0A848, 1344, kMainRoadLettering},
-    {RoadClass::kSecondary, {11, 9, 7, 6, 4, 2, 1}, {0xF8F0B0, 0x687080}, 0xC8B878, 336, kMainRoadLettering},
-    {RoadClass::kTertiary, {10, 8, 6, 5, 2, 1}, {0xFFFFFF, 0x586070}, 0xB8B4B0, 336},
-    {RoadClass::kRamp, {10, 8, 6, 5, 2, 1}, {0xFFFFFF, 0x586070}, 0xB8B4B0, kNever},
-    {RoadClass::kResidential, {9, 7, 5, 2, 1}, {0xFFFFFF, 0x485060}, 0xC8C4C0, 168},
-    {RoadClass::kService, {6, 4, 1}, {0xFFFFFF, 0x384050}, 0xD0CCC8, 84},
-    {RoadClass::kPath, {2, 1, 1}, {0xB8A890, 0x404840}, 0xB8A890, kNever},
+    {RoadClass::kTrunk, {12, 12, 11, 9, 7, 5, 3, 2, 2}, {0xF8B060, 0xA07838}, 0xC88030, 2688, kMainRoadLettering},
+    {RoadClass::kPrimary, {12, 11, 9, 7, 5, 4, 2, 1, 1}, {0xF8D470, 0x887448}, 0xC89830, 1344, kMainRoadLettering},
+    {RoadClass::kSecondary, {11, 9, 7, 6, 4, 2, 1, 1}, {0xF8F0A0, 0x707888}, 0xB8A050, 336, kMainRoadLettering},
+    {RoadClass::kTertiary, {11, 9, 7, 5, 4, 1}, {0xFFFFFF, 0x606878}, 0xA8A8A0, 168},
+    {RoadClass::kRamp, {9, 7, 6, 5, 2, 1}, {0xF8E8C0, 0x786850}, 0xC8A060, kNever},
+    {RoadClass::kResidential, {9, 7, 5, 4, 1}, {0xFFFFFF, 0x505868}, 0xC0C0B8, 168},
+    {RoadClass::kService, {6, 4, 1}, {0xFFFFFF, 0x404858}, 0xC8C8C0, 84},
+    {RoadClass::kPath, {1, 1, 1}, {0xC0B8A0, 0x404840}, 0xC0B8A0, kNever},
 };
 
 struct LayerStyle {
@@ -59,17 +59,17 @@ constexpr Look Filled(Shade fill) { return {.passes = {Stroke{1, fill}}, .fill =
 constexpr Look Lined(Stroke line, Stroke overlay = {}) { return {.passes = {line, overlay}}; }
 constexpr Look Named(Lettering lettering) { return {.lettering = lettering}; }
 
-constexpr Shade kWater = {0xA8D0F0, 0x102040};
+constexpr Shade kWater = {0xA0CCE8, 0x102848};
 constexpr std::int32_t kDashed = map_format::pen::kDashed;
 
 /// A layer may have several rows, for different zooms.
 constexpr LayerStyle kLayerStyles[] = {
-    {Layer::kBuiltUp, kNearest, 5376, Filled({0xE8E4E0, 0x283038})},
-    {Layer::kIndustrial, kNearest, 5376, Filled({0xE8E0E8, 0x283038})},
-    {Layer::kGrass, kNearest, 1344, Filled({0xC8E8B8, 0x203828})},
-    {Layer::kWood, kNearest, kFarthest, Filled({0xB0D8A8, 0x203828})},
+    {Layer::kBuiltUp, kNearest, 5376, Filled({0xE0E0D8, 0x202830})},
+    {Layer::kIndustrial, kNearest, 5376, Filled({0xE0D8D8, 0x202830})},
+    {Layer::kGrass, kNearest, 1344, Filled({0xC8E0B0, 0x183020})},
+    {Layer::kWood, kNearest, kFarthest, Filled({0xB0D4A0, 0x183020})},
     {Layer::kWater, kNearest, kFarthest, Filled(kWater)},
-    {Layer::kBuilding, kNearest, 84, {.passes = {Stroke{1, {0xC8C0B8, 0x384048}}}, .fill = {0xD8D4D0, 0x303840}}},
+    {Layer::kBuilding, kNearest, 84, {.passes = {Stroke{1, {0xC0C0B8, 0x303840}}}, .fill = {0xD0D0C8, 0x283038}}},
     {Layer::kStream, kNearest, 336, Lined({1, kWater})},
     {Layer::kRiver, kNearest, 672, {.passes = {Stroke{3, kWater}}, .lettering = kNatureLettering}},
     {Layer::kRiver, 1344, 5376, Lined({2, kWater})},
@@ -78,10 +78,10 @@ constexpr LayerStyle kLayerStyles[] = {
     {Layer::kRail, 672, 1344, Lined({1, {0x909090, 0x586068}})},
     {Layer::kSmallAreaName, kNearest, 168, Named(kNatureLettering)},
     {Layer::kLargeAreaName, kNearest, 672, Named(kNatureLettering)},
-    {Layer::kQuarter, 168, 672, Named({12, 0x404040})},
-    {Layer::kVillage, 168, 2688, Named({13, 0x282828})},
-    {Layer::kTown, 168, kFarthest, Named({15, 0x202020, true})},
-    {Layer::kCity, 336, kFarthest, Named({17, 0x202020, true})},
+    {Layer::kQuarter, 168, 672, Named({12, 0x282828})},
+    {Layer::kVillage, 168, 2688, Named({13, 0x181818})},
+    {Layer::kTown, 168, kFarthest, Named({15, 0x181818, true})},
+    {Layer::kCity, 336, kFarthest, Named({17, 0x181818, true})},
 };
 
 constexpr int kRoadClassCount = std::size(kRoadStyles);

@@ -22,7 +22,7 @@ struct Shade {
   std::uint32_t night = 0;
 };
 
-inline constexpr Shade kLand = {0xF0ECE8, 0x202830};
+inline constexpr Shade kLand = {0xE8E8E0, 0x182028};
 
 struct Stroke {
   int width = 0;  ///< Pixels; 0 for a pass that is not drawn.
