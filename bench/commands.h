@@ -15,4 +15,7 @@ void Queries(Arguments& arguments);
 /// Snaps, routes and builds the maneuvers for each pair of points, and times the search against a textbook one.
 void Routes(Arguments& arguments);
 
+/// Times a frame of the map that is drawn anew and one after a small move, and saves the picture.
+void Frame(Arguments& arguments);
+
 }  // namespace wendomarix::bench

@@ -20,6 +20,7 @@ const std::vector<Command> kCommands = {
     {"addresses", "MAP_FOLDER ADDRESSES.csv", Addresses},
     {"queries", "MAP_FOLDER", Queries},
     {"routes", "MAP_FOLDER PAIRS.csv [--shortest]", Routes},
+    {"frame", "MAP_FOLDER LON LAT ZOOM OUT.bmp [--night] [--view flat]", Frame},
 };
 
 void Run(Arguments arguments) {
