@@ -21,6 +21,7 @@ CMapCanvas::CMapCanvas() { highlight_sets_[kRouteSet].SetFixedCapacity(); }
 bool CMapCanvas::LoadMap(const Path& map_path, const Path& tab_path, Size canvas_size) {
   loaded_ = false;
   ClearMarkedCollections();
+  icon_source_.Favorites().FreeAll();
   renderer_.Icons().FreePoiBuffers();
   if (!MapOpen(map_path, tab_path, Pictures::kAtOnce)) return false;
   renderer_.BuildLayerIndex(*this);
