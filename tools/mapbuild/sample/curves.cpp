@@ -10,6 +10,8 @@ namespace {
 constexpr double kSampleMetres = 15;
 constexpr double kToleranceMetres = 1;
 constexpr int kCircleCorners = 20;
+constexpr int kRoughStepMetres = 140;
+constexpr double kRoughShares[] = {0.2, -0.7, -1, 0.1, 0.8, 0.3, 0.6, -0.5, -0.2, 1, 0.5, -0.9, -0.3};
 
 DotPoint Rounded(double x, double y) { return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))}; }
 
@@ -47,6 +49,15 @@ Polyline CurveThrough(PolylineView points) {
     }
   }
   return Simplified(curve, kToleranceMetres);
+}
+
+Polyline Roughened(PolylineView line, int amount) {
+  const Polyline even = WithShortSteps(line, kRoughStepMetres);
+  Polyline rough = even;
+  for (size_t i = 1; i + 1 < even.size(); ++i) {
+    rough[i] = Moved(even[i], HeadingAt(even, i), 0, amount * kRoughShares[i % std::size(kRoughShares)]);
+  }
+  return rough;
 }
 
 Polyline Circle(DotPoint centre, int radius) {

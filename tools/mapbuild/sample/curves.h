@@ -7,6 +7,9 @@ namespace wendomarix::mapbuild {
 /// A smooth curve through the points. It is closed when the last point repeats the first.
 Polyline CurveThrough(PolylineView points);
 
+/// Adds points every so often that stray to either side by up to `amount`, as the edge of a wood does.
+Polyline Roughened(PolylineView line, int amount);
+
 /// Runs counter-clockwise and is closed.
 Polyline Circle(DotPoint centre, int radius);
 

@@ -18,9 +18,9 @@ using Kind = SketchItem::Kind;
 constexpr Projection::Settings kPlane = {.limits = {{10.2, 51.2}, {10.3, 51.3}}, .reference_latitude = 51.227};
 
 // A house stands on a plot of its district's width. Its front and its depth are shares of that width.
-constexpr double kFrontShares[] = {0.55, 0.45, 0.65, 0.5, 0.7, 0.45, 0.6};
-constexpr double kDepthShare = 0.42;
-constexpr double kFrontGardenMetres = 11;
+constexpr double kFrontShares[] = {0.55, 0.5, 0.62, 0.5, 0.6, 0.45, 0.6};
+constexpr double kDepthShare = 0.55;
+constexpr double kFrontGardenMetres = 13;
 constexpr double kClearanceMetres = 9;
 constexpr int kWidestPlotMetres = 100;
 constexpr double kStreetEndMetres = 16;
@@ -56,6 +56,7 @@ std::vector<SketchItem> ShapeLandscape(const std::vector<SketchItem>& sketch) {
   for (SketchItem item : sketch) {
     if (item.kind != Kind::kLine && item.kind != Kind::kArea && item.kind != Kind::kDistrict) continue;
     if (item.kind != Kind::kLine) item.points.push_back(item.points.front());
+    if (const int rough = item.Number("rough"); rough > 0) item.points = Roughened(item.points, rough);
     item.points = CurveThrough(item.points);
     if (const double half_width = item.Number("width") / 2.0; half_width > 0) {
       Polyline banks = Parallel(item.points, half_width);
