@@ -19,7 +19,7 @@ Makes a Wendomarix map from OpenStreetMap data (.osm, .osm.gz or .osm.pbf).
   --title TEXT    the map's name in the list of maps (default: the input's name)
   --left-hand     traffic keeps to the left
   --code-page N   the code page of the names: 1250 to 1258 or 874 (default: 1252)
-  --backbone      add a coarse graph of the main roads, for long routes on a large map
+  --backbone      add a coarse graph of the main roads: faster but less reliable routes, for huge maps
   --help          show this text
 )";
 

@@ -124,7 +124,9 @@ class Planner {
       if (other.Number("layer") != road.Number("layer")) continue;
       for (const DotPoint crossing : Crossings(road.points, other.points)) {
         const size_t theirs = VertexNear(other.points, crossing), ours = VertexNear(road.points, crossing);
-        if (!IsJunction(road.points[ours])) road.points[ours] = other.points[theirs];
+        // The two ends of a ring move together.
+        const DotPoint moved = road.points[ours];
+        if (!IsJunction(moved)) std::ranges::replace(road.points, moved, other.points[theirs]);
       }
     }
     roads_.push_back(std::move(road));

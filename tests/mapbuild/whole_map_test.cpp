@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "mapbuild/geometry/nearby_index.h"
+#include "mapbuild/map_folder.h"
+#include "mapbuild/opened_map.h"
+#include "mapbuild/sample/sample_town.h"
+#include "mapbuild/source/osm_reader.h"
+#include "mapbuild/source/projected_source.h"
+#include "platform/os/file.h"
+#include "support/build_folders.h"
+
+// The rules that the readers rely on and never check. A map that breaks them opens, and just lacks roads or streets.
+namespace wendomarix::mapbuild {
+namespace {
+
+class WholeMap {
+ public:
+  explicit WholeMap(SourceData source_data)
+      : source(std::move(source_data)), built(BuildMap(source, {.title = "Whole", .with_backbone = true})) {
+    WriteMapFolder(folder_.GetPath(), built.files);
+    opened.emplace(folder_.GetPath());
+  }
+
+  void ExpectSound() const {
+    ExpectLinksAreFoundWhereTheyLie();
+    ExpectLinksFollowTheSource();
+    ExpectStreetsAreFoundThroughTheirCities();
+    ExpectMajorRoadsHaveNoDeadEnds();
+  }
+
+  SourceData source;
+  BuiltMap built;
+  std::optional<OpenedMap> opened;
+
+ private:
+  void ExpectLinksAreFoundWhereTheyLie() const {
+    const MapList& map = opened->map;
+    // Every search looks at all links of a cell, so a large map is sampled.
+    const int stride = built.network.LinkCount() / 5000 + 1;
+    for (int link = 0; link < built.network.LinkCount(); ++link) {
+      const Polyline points = map.GetLinkPoints(link);
+      ASSERT_EQ(points, WithShortSteps(built.network.links[link].points)) << link;
+      ASSERT_LE(points.size(), map.Header().max_points);
+      ASSERT_EQ(map.IsLinkPresent(link), link < opened->graph.LineCount());
+      if (link % stride != 0) continue;
+      const NearLinkQuery far_end{map.DotToDeg(points.back()).point, 2, 1000};
+      ASSERT_THAT(map.Links().FindNearLinks(far_end), testing::Contains(link));
+    }
+  }
+
+  void ExpectLinksFollowTheSource() const {
+    const Projection& plane = built.projection;
+    const auto exact = [&](int node) {
+      const GeoPoint at = source.nodes[node], origin = plane.Limits().min;
+      return ExactDotPoint((at.longitude - origin.longitude) / plane.DegreesPerDotLongitude(),
+                           (at.latitude - origin.latitude) / plane.DegreesPerDotLatitude());
+    };
+    std::vector<std::pair<ExactDotPoint, ExactDotPoint>> segments;
+    NearbyIndex index(50);
+    for (const SourceData::Way& way : source.ways) {
+      for (size_t i = ClassifyRoad(way.tags) ? 1 : way.nodes.size(); i < way.nodes.size(); ++i) {
+        const auto dot = [&](size_t n) { return plane.DegToDot(source.nodes[way.nodes[n]]).point; };
+        index.Add(static_cast<int>(segments.size()), DotBox::Spanning(dot(i - 1), dot(i)));
+        segments.emplace_back(exact(way.nodes[i - 1]), exact(way.nodes[i]));
+      }
+    }
+    std::set<int> ring_peaks;
+    for (const Link& link : built.network.links) {
+      if (built.network.RoadOf(link).is_roundabout) ring_peaks.insert(link.start_peak);
+    }
+    for (const Link& link : built.network.links) {
+      if (ring_peaks.contains(link.start_peak) || ring_peaks.contains(link.end_peak)) continue;
+      for (const DotPoint dot : WithShortSteps(link.points)) {
+        const auto distance = [&](int i) {
+          return ProjectPointOnSegmentDbl(dot, segments[i].first, segments[i].second).distance;
+        };
+        ASSERT_LE(distance(index.Nearest(dot, distance).value()), 2) << dot.x << ',' << dot.y;
+      }
+    }
+  }
+
+  void ExpectStreetsAreFoundThroughTheirCities() const {
+    const NameIndex names = opened->map.Names();
+    std::set<std::pair<int, int>> found;
+    for (int city = 1; city <= names.GetCityCount(); ++city) {
+      ASSERT_TRUE(LessNoCase(names.GetCityName(city - 1), names.GetCityName(city)));
+      ASSERT_TRUE(opened->map.Addresses().GetCityLocation(city));
+      Text previous;
+      for (const int street : names.GetAreaStreetList(AreaKind::kCity, city).entries) {
+        ASSERT_FALSE(LessNoCase(names.GetStreetName(street), std::exchange(previous, names.GetStreetName(street))));
+        for (const int link :
+             opened->map.Addresses().GetStreetLinks({.city = city, .street = street}, LinkFilter::kAll)) {
+          found.emplace(link - 1, street);
+        }
+      }
+    }
+    for (int link = 0; link < built.network.LinkCount(); ++link) {
+      ASSERT_EQ(names.GetLinkNameIds(link).empty(), built.network.RoadOf(link).name.empty());
+      for (const int street : names.GetLinkNameIds(link)) ASSERT_TRUE(found.contains({link, street})) << link;
+    }
+  }
+
+  /// Wherever a major link leads, major links lead back.
+  void ExpectMajorRoadsHaveNoDeadEnds() const {
+    const Departures forwards(built.network.DrivableArcs(kLastMajorLevel), built.network.peak_count);
+    const auto reached_by = [this](const Departures& departures) {
+      std::set<int> reached = {built.network.links.front().start_peak};
+      for (std::vector<int> pending(reached.begin(), reached.end()); !pending.empty();) {
+        const int peak = pending.back();
+        pending.pop_back();
+        for (const Arc& arc : departures[peak]) {
+          if (reached.insert(arc.to_peak).second) pending.push_back(arc.to_peak);
+        }
+      }
+      return reached;
+    };
+    EXPECT_TRUE(reached_by(forwards) == reached_by(forwards.Mirrored()));
+  }
+
+  TempFolder folder_;
+};
+
+TEST(WholeMaps, TheSampleTownIsSoundAndHasAllThatItShouldShow) {
+  const Bytes sketch = ReadWholeFile(SourceFolder() / "assets/sample_town/millbrook.txt").value();
+  WholeMap town(ExpandSampleTown(ByteView(sketch).Chars()));
+  town.ExpectSound();
+  EXPECT_EQ(town.built.counts.roundabouts, 5);
+  EXPECT_EQ(town.built.counts.cities, 2);
+  EXPECT_EQ(town.built.counts.left_out_houses, 0);
+  for (const Link& link : town.built.network.links) {
+    // Only the motorway beyond its outer exits leads nowhere, and the ramps that serve those ends.
+    const Road& road = town.built.network.RoadOf(link);
+    EXPECT_TRUE(link.is_routable || !road.is_drivable || road.level == 0) << road.name;
+  }
+
+  OpenedMap& opened = *town.opened;
+  const auto house = [&](TextView city, TextView street, int number) {
+    return opened.map.Addresses().GetHouseLocation({opened.City(city), 0, opened.Street(street)}, number).value().point;
+  };
+  EXPECT_TRUE(opened.RouteBetween(house(u"Millbrook", u"Orchard Lane", 12), house(u"Oakhurst", u"The Green", 7)).route);
+}
+
+TEST(WholeMaps, LinksThatTheGridCannotHoldAreStillFound) {
+  // More links than a run can count reach east out of one cell, and one reaches across its corner.
+  const Projection plane = ProjectionAround(std::vector<GeoPoint>{{10, 50}});
+  SourceData source;
+  const auto node = [&](int x, int y) { return source.AddNode(plane.DotToDegInf(DotPoint{x, y}).point); };
+  const int hub = node(2000, 2000);
+  source.ways.push_back({{hub, node(2100, 2100)}, kPrimary});
+  for (int y = 2050; y < 2350; ++y) source.ways.push_back({{node(2010, y), node(2200, y)}, kFootpath});
+  WholeMap(std::move(source)).ExpectSound();
+}
+
+class RealExtract : public testing::TestWithParam<std::string> {};
+
+TEST_P(RealExtract, IsSound) {
+  if (!TestDataFolder()) GTEST_SKIP() << "WENDOMARIX_TEST_DATA is not set";
+  WholeMap(ReadOsmFile(*TestDataFolder() / "osm" / (GetParam() + ".osm.pbf"))).ExpectSound();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RealExtract,
+                         testing::Values("andorra", "liechtenstein", "monaco", "porto", "porto-alegre",
+                                         "reisterstown"));
+
+}  // namespace
+}  // namespace wendomarix::mapbuild
