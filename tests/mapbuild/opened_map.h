@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/settings/maps.h"
-#include "mapdb/map_host.h"
 #include "mapdb/map_list.h"
 #include "route/graph/road_graph.h"
 #include "route/maneuvers/maneuver_builder.h"
+#include "support/map_messages.h"
 #include "support/test_map.h"
 
 namespace wendomarix {
@@ -14,12 +14,11 @@ namespace wendomarix {
 /// A map folder as the program's own readers see it. Any message box fails the test.
 class OpenedMap {
  public:
-  explicit OpenedMap(const Path& folder)
-      : previous_host_(SetMapHost({.show_message = [](const MapMessage& box) { ADD_FAILURE() << ToUtf8(box.text); }})) {
+  explicit OpenedMap(const Path& folder) {
     EXPECT_TRUE(map.MapOpen(folder / kMapFileName, folder / kTabFileName, MapList::Pictures::kAtOnce));
     EXPECT_TRUE(graph.LoadGraph(folder / kGraphFileName));
   }
-  ~OpenedMap() { SetMapHost(previous_host_); }
+  ~OpenedMap() { EXPECT_EQ(messages_.Take(), std::vector<std::string>()); }
 
   /// 0 when there is none of that name.
   int City(TextView name) const { return Find(name, map.Names().GetCityCount(), &NameIndex::GetCityName); }
@@ -45,7 +44,7 @@ class OpenedMap {
     return {.line = found.line, .direction = GetRouteLineDirection(graph, found.line), .percent = found.percent};
   }
 
-  MapHost previous_host_;
+  MapMessages messages_;
 };
 
 }  // namespace wendomarix
