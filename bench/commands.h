@@ -9,6 +9,9 @@ namespace wendomarix::bench {
 /// Locates the best match of each typed address.
 void Addresses(Arguments& arguments);
 
+/// Decodes the fixes in a capture of a receiver's bytes.
+void Gps(Arguments& arguments);
+
 /// Times opening the map, and the searches near points beside its roads.
 void Queries(Arguments& arguments);
 
