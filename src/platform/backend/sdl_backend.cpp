@@ -44,8 +44,8 @@ class Library {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A frame is one small copy, for which loading a graphics driver would only slow the start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Left to itself, SDL falls back to a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+    // Left to itself, SDL falls back to a driver that shows nothing, and Wayland complains where it is not running.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoWindow("there is no display");
     if (SDL_GetCurrentVideoDriver() != std::string_view("x11")) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
