@@ -49,6 +49,8 @@ struct Segment {
   double x, y, step_x, step_y, length;
 };
 
+int NearestPixel(double position) { return static_cast<int>(std::floor(position + 0.5)); }
+
 /// `travelled` is the length of the polyline before this segment, which carries the dashes round its corners.
 void DrawThin(Surface& target, const Rect& area, const Pen& pen, const Segment& segment, double travelled) {
   const Interval part = segment.Near(area, 1);
@@ -57,10 +59,7 @@ void DrawThin(Surface& target, const Rect& area, const Pen& pen, const Segment& 
   for (auto t = static_cast<std::int64_t>(part.low); t < end; ++t) {
     if (pen.style == PenStyle::kDashed && (static_cast<std::int64_t>(travelled) + t) % kDashPeriod >= kDashLength)
       continue;
-    // Truncation rounds down only what is positive, and the part may begin a few pixels outside.
-    constexpr int kBias = 8;
-    const Point point{static_cast<int>(segment.x + t * segment.step_x + kBias + 0.5) - kBias,
-                      static_cast<int>(segment.y + t * segment.step_y + kBias + 0.5) - kBias};
+    const Point point{NearestPixel(segment.x + t * segment.step_x), NearestPixel(segment.y + t * segment.step_y)};
     if (area.Contains(point)) target.Row(point.y)[point.x] = pen.color.ToPixel();
   }
 }

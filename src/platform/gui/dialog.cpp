@@ -82,7 +82,7 @@ bool Dialog::HandleDialogKey(Key key) {
 void Dialog::FocusNextTabStop() {
   std::vector<Window*> order = Children();
   const auto focused = std::ranges::find_if(order, &Window::HasFocus);
-  if (focused != order.end()) std::ranges::rotate(order, focused + 1);
+  if (focused != order.end()) std::rotate(order.begin(), focused + 1, order.end());
   const auto next = std::ranges::find_if(order, [](const Window* child) {
     return child->IsTabStop() && child->IsVisible() && child->IsEnabled() && !child->Bounds().IsEmpty();
   });

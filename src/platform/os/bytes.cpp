@@ -4,7 +4,7 @@ namespace wendomarix {
 
 Text ByteView::Utf16(std::int64_t offset, std::size_t max_units) const {
   Text text;
-  for (; text.size() < max_units && U16(offset) != 0; offset += sizeof(char16_t)) text += U16(offset);
+  for (; text.size() < max_units && U16(offset) != 0; offset += sizeof(char16_t)) text += char16_t{U16(offset)};
   return text;
 }
 
