@@ -1,6 +1,6 @@
 #include "display/render/object_index.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace wendomarix {
 namespace {
@@ -20,13 +20,20 @@ std::vector<ByteView> FindIndexEntries(ByteView index, std::int64_t entry_size, 
     return std::pair<int, int>(entries.U16(entry * entry_size + cell_index::kCellX),
                                entries.U16(entry * entry_size + cell_index::kCellY));
   };
-  const auto numbers = std::views::iota(std::int64_t{0}, count);
 
   std::vector<ByteView> found;
   for (int x = cells.min_x; x <= cells.max_x; ++x) {
-    auto entry = std::ranges::lower_bound(numbers, std::pair(x, cells.min_y), {}, cell_of);
-    for (; entry != numbers.end() && cell_of(*entry) <= std::pair(x, cells.max_y); ++entry) {
-      found.push_back(entries.Sub(*entry * entry_size, entry_size));
+    std::int64_t entry = 0;
+    for (std::int64_t end = count; entry < end;) {
+      const std::int64_t middle = (entry + end) / 2;
+      if (cell_of(middle) < std::pair(x, cells.min_y)) {
+        entry = middle + 1;
+      } else {
+        end = middle;
+      }
+    }
+    for (; entry < count && cell_of(entry) <= std::pair(x, cells.max_y); ++entry) {
+      found.push_back(entries.Sub(entry * entry_size, entry_size));
     }
   }
   return found;

@@ -76,10 +76,11 @@ StdBitBtnParms GetStdBitBtnParms(TextView key) {
 }
 
 std::optional<VoiceManeuverParms> GetVoiceManeuverParms(TextView code1, TextView code2) {
-  const auto variants =
-      std::ranges::equal_range(TheInterfaceData().phrases, ToUpper(code1), {}, &VoiceManeuverParms::code1);
-  const auto end = std::ranges::next(variants.begin(), kMostPhraseVariants, variants.end());
-  const auto found = std::ranges::find(variants.begin(), end, ToUpper(code2), &VoiceManeuverParms::code2);
+  const auto& phrases = TheInterfaceData().phrases;
+  const auto first = std::ranges::lower_bound(phrases, ToUpper(code1), {}, &VoiceManeuverParms::code1);
+  const auto last = std::ranges::upper_bound(phrases, ToUpper(code1), {}, &VoiceManeuverParms::code1);
+  const auto end = std::ranges::next(first, kMostPhraseVariants, last);
+  const auto found = std::ranges::find(first, end, ToUpper(code2), &VoiceManeuverParms::code2);
   return found != end ? std::optional(*found) : std::nullopt;
 }
 

@@ -32,7 +32,8 @@ void MergeEqualAddresses(std::vector<AddressMatch>& matches) {
   std::ranges::sort(matches, [](const AddressMatch& a, const AddressMatch& b) {
     return IdsOf(a) != IdsOf(b) ? IdsOf(a) < IdsOf(b) : a.score > b.score;
   });
-  matches.erase(std::ranges::unique(matches, {}, IdsOf).begin(), matches.end());
+  const auto same = [](const AddressMatch& a, const AddressMatch& b) { return IdsOf(a) == IdsOf(b); };
+  matches.erase(std::unique(matches.begin(), matches.end(), same), matches.end());
 }
 
 /// The street's name as it is compared.

@@ -18,6 +18,7 @@ constexpr int kNearItems = 2;
 template <std::size_t kSize>
 std::vector<int> Row(const std::array<PackedTable, kSize>& columns, std::int64_t row) {
   std::vector<int> values;
+  values.reserve(kSize);
   for (const PackedTable& column : columns) values.push_back(column.At(row));
   return values;
 }

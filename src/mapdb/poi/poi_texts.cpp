@@ -48,7 +48,7 @@ Text PoiDetailLine(const PoiNameRecord& record) {
 Text JoinPoiNames(const PoiNameRecord& record, const Text& space) {
   Text joined;
   for (std::size_t i = 0; i < record.names.size(); ++i) {
-    if (i > 0) joined += space + MapInterfaceText(kOtherNameKey) + space;
+    if (i > 0) joined.append(space).append(MapInterfaceText(kOtherNameKey)).append(space);
     joined += record.names[i];
   }
   return joined;

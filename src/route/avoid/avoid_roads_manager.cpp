@@ -24,6 +24,7 @@ bool LoadList(const Path& path, AvoidList<Record>& list) {
   CRecordArray stored(Record::kFileSize, 0);
   if (!ListFile(stored).Load(path)) return false;
   std::vector<Record> records;
+  records.reserve(stored.GetCount());
   for (int i = 0; i < stored.GetCount(); ++i) records.push_back(Record::Decode(*stored.GetAt(i)));
   list.Assign(std::move(records));
   return true;

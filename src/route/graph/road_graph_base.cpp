@@ -54,7 +54,7 @@ RouteResult CRoadGraphBase::Reroute(const RerouteRequest& request, const MapList
   }
   if (rejoin <= 0) return FailReroute();
 
-  const RouteResult detour = FindRoute(request.start, EndOfItem(old_items[rejoin]), request.cost, nullptr);
+  RouteResult detour = FindRoute(request.start, EndOfItem(old_items[rejoin]), request.cost, nullptr);
   if (!detour.route) return detour;
   CountReturnToOldRoute(*detour.route, request);
   if (reroute_count_ > kMaxIgnoredRejoins) return FailReroute();

@@ -1,6 +1,7 @@
 #include "mapbuild/content/sea.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "mapbuild/geometry/clipping.h"
@@ -18,8 +19,8 @@ class Rim {
 
   DotPoint NearestTo(DotPoint dot) const {
     const DotPoint far = path_[2];
-    return std::ranges::min({DotPoint{dot.x, 0}, {far.x, dot.y}, {dot.x, far.y}, {0, dot.y}}, {},
-                            [dot](DotPoint foot) { return Distance(dot, foot); });
+    const std::array<DotPoint, 4> feet = {{{dot.x, 0}, {far.x, dot.y}, {dot.x, far.y}, {0, dot.y}}};
+    return *std::ranges::min_element(feet, {}, [dot](DotPoint foot) { return Distance(dot, foot); });
   }
 
   /// How far it is along the rim between the points nearest to two dots.

@@ -87,7 +87,7 @@ std::vector<Polyline> WithHolesBridged(Polygon polygon) {
   for (Polyline& ring : polygon) (SignedArea(ring) > 0 ? outlines : holes).push_back(std::move(ring));
   for (Polyline& hole : holes) {
     hole.pop_back();
-    std::ranges::rotate(hole, std::ranges::max_element(hole, {}, &DotPoint::x));
+    std::rotate(hole.begin(), std::ranges::max_element(hole, {}, &DotPoint::x), hole.end());
     hole.push_back(hole.front());
   }
   // From east to west, so that no bridge runs through a hole that is still to come.

@@ -70,7 +70,8 @@ class Planner {
     for (const Polyline& carriageway : carriageways_) {
       if (carriageway.empty()) throw BuildError("an exit needs a dual carriageway");
       const double crossing = NearestApproach(carriageway, exit.points.front()).along;
-      SketchItem off{Kind::kRoad, exit.tags}, on = off;
+      SketchItem off{Kind::kRoad, exit.tags};
+      SketchItem on{Kind::kRoad, exit.tags};
       for (const auto [along, right] : kRampShape) {
         off.points.push_back(PointBeside(carriageway, crossing + along, -right));
         on.points.insert(on.points.begin(), PointBeside(carriageway, crossing - along, -right));

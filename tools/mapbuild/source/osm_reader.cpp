@@ -28,7 +28,8 @@ class IdIndex {
   /// A way that was cut has several entries.
   std::span<const Entry> Find(osmium::object_id_type id) {
     if (!std::exchange(sorted_, true)) std::ranges::sort(entries_);
-    return std::ranges::equal_range(entries_, id, {}, &Entry::first);
+    return {std::ranges::lower_bound(entries_, id, {}, &Entry::first),
+            std::ranges::upper_bound(entries_, id, {}, &Entry::first)};
   }
 
  private:
