@@ -86,6 +86,9 @@ class CMapCanvas : public MapList {
   /// One step, which starts the manual hold. False at the map's limit.
   bool ZoomIn();
   bool ZoomOut();
+  /// The same by a factor of two.
+  bool HalveZoom() { return StepZoomTo(zoom_ / 2); }
+  bool DoubleZoom() { return StepZoomTo(zoom_ * 2); }
   /// From 0, closest in, to `range`.
   int ScaleToSliderPos(int range) const { return levels_.SliderPosition(zoom_, range); }
   /// Stores and gives the zoom value of such a position.
