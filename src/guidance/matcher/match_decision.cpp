@@ -141,12 +141,6 @@ void Choose(MatchState& state, Entry& best) {
 }
 
 void DecideAmongSeveral(MatchState& state) {
-  if (state.IsReacquiring() || std::ranges::count(state.history, true, &Entry::foot_inside) < 2) {
-    state.parallel_age = 0;
-  } else {
-    FollowParallelRoads(state);
-  }
-
   Entry* const incumbent = Best(state, -1, [](const Entry& entry) { return entry.chosen; });
   Entry* const leader = Best(state, -1, [](const Entry&) { return true; });
   if (incumbent) state.challenger_count = leader->score > incumbent->score ? state.challenger_count + 1 : 0;
@@ -166,6 +160,12 @@ void DecideAmongSeveral(MatchState& state) {
 
 void DecideMatch(MatchState& state) {
   state.anchor = state.predicted;
+  if (state.IsReacquiring() || std::ranges::count(state.history, true, &Entry::foot_inside) < 2) {
+    state.parallel_age = 0;
+  } else {
+    FollowParallelRoads(state);
+  }
+
   if (state.history.empty()) {
     state.working.edge = kNoLine;
   } else if (state.history.size() == 1) {

@@ -38,6 +38,13 @@ void DrawBackground(DrawContext& context, const PanelStyle& style) {
   context.BlitAnd(all.TopLeft(), tint, tint.Bounds());
 }
 
+/// A word that is wider than its cell is cut off there.
+void DrawCellText(DrawContext& context, const Rect& cell, TextView text) {
+  const ScopedDrawState saved(context);
+  context.SetClip(cell.Intersection(context.DrawableArea()));
+  DrawCenteredText(context, cell, text, CentreIn::kFullWidth, FontChoice::kManeuverLarge);
+}
+
 }  // namespace
 
 PanelCells PanelCells::Across(const Rect& strip, int pictogram_width, int distance_width) {
@@ -74,8 +81,8 @@ void DrawManeuverPanel(DrawContext& context, const ManeuverList& list, int index
 
   const Text distance = index == 0 ? HeadingText(maneuver.distance)
                                    : ManeuverDistanceText(distance_m.value_or(maneuver.distance), style.units);
-  DrawCenteredText(context, cells.distance, distance, CentreIn::kFullWidth, FontChoice::kManeuverLarge);
-  DrawCenteredText(context, cells.name.Inset(1, 0), maneuver.name, CentreIn::kFullWidth, FontChoice::kManeuverLarge);
+  DrawCellText(context, cells.distance, distance);
+  DrawCellText(context, cells.name.Inset(1, 0), maneuver.name);
 
   context.SetPen(Rk_CreatePen(PenStyle::kSolid, 1, style.colors.frame));
   for (const Rect& cell : {cells.pictogram, cells.distance, cells.name}) DrawRectOutline(context, cell);
