@@ -12,6 +12,9 @@ void Addresses(Arguments& arguments);
 /// Decodes the fixes in a capture of a receiver's bytes.
 void Gps(Arguments& arguments);
 
+/// Puts each fix of a trace on a road, and times that step.
+void Match(Arguments& arguments);
+
 /// Times opening the map, and the searches near points beside its roads.
 void Queries(Arguments& arguments);
 

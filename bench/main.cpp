@@ -19,6 +19,7 @@ struct Command {
 const std::vector<Command> kCommands = {
     {"addresses", "MAP_FOLDER ADDRESSES.csv", Addresses},
     {"gps", "nmea|sirf CAPTURE", Gps},
+    {"match", "MAP_FOLDER TRACE.csv", Match},
     {"queries", "MAP_FOLDER", Queries},
     {"routes", "MAP_FOLDER PAIRS.csv [--shortest]", Routes},
     {"frame", "MAP_FOLDER LON LAT ZOOM OUT.bmp [--night] [--view flat]", Frame},

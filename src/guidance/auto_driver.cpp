@@ -17,8 +17,10 @@ constexpr int kMostSegments = 1000;
 
 }  // namespace
 
-CERkAutoDriver::CERkAutoDriver(CMapCanvas& canvas, const MapList& query_map, const CRoadGraph& graph) {
+CERkAutoDriver::CERkAutoDriver(CMapCanvas& canvas, const MapList& query_map, const CRoadGraph& graph,
+                               Receiver receiver) {
   Rebind(canvas, query_map, graph);
+  if (receiver == Receiver::kNone) return;
   const CIniSettings settings;
   link_.SetReadBlindly(IsFujitsuDevice());
   link_.OpenGPS({settings.GetGpsPort(), settings.GetGpsBaudRate(), settings.GetGpsProtocol()}, ProtocolCheck::kSkip);

@@ -35,8 +35,14 @@ struct DriveReport {
 /// Ties the receiver to the map: each step takes a fix, matches it to a road and moves the vehicle on the canvas.
 class CERkAutoDriver {
  public:
-  /// Opens the receiver's port as the settings say. The engines must outlive the driver, or be replaced by `Rebind`.
-  CERkAutoDriver(CMapCanvas& canvas, const MapList& query_map, const CRoadGraph& graph);
+  enum class Receiver {
+    kFromSettings,  ///< Its port is opened at once.
+    kNone,          ///< The caller brings the fixes to `FollowFix`, and needs no installation.
+  };
+
+  /// The engines must outlive the driver, or be replaced by `Rebind`.
+  CERkAutoDriver(CMapCanvas& canvas, const MapList& query_map, const CRoadGraph& graph,
+                 Receiver receiver = Receiver::kFromSettings);
 
   /// For another map. A track stops; the port stays open.
   void Rebind(CMapCanvas& canvas, const MapList& query_map, const CRoadGraph& graph);
