@@ -1,6 +1,7 @@
 #include "foundation/interface/texts.h"
 #include "guidance/trip_list.h"
 #include "guidance_fixture.h"
+#include "platform/gui/window.h"
 
 namespace wendomarix {
 namespace {
@@ -112,6 +113,23 @@ TEST_F(Request, NestedDialogsGiveTheViewBack) {
   EXPECT_EQ(view.rect, main_rect);
   EXPECT_EQ(view.vehicle_mode, VehicleType::kCar);
   EXPECT_EQ(canvas_.Compass().GetPosition(), (Point{5, 6}));
+}
+
+TEST_F(Request, AtTheZoomLimitANoticeShowsButNotTwiceInARow) {
+  Window window;
+  const auto zoom_in_ms = [&] {
+    const Tick start = TickCount();
+    request_.HalveMapScale(window, {0, 0, 200, 30});
+    return TicksSince(start);
+  };
+  const std::uint32_t closest = canvas_.SetScale(0);
+  request_.DoubleMapScale(window, {});
+  EXPECT_EQ(canvas_.GetZoom(), 2 * closest);
+  EXPECT_EQ(zoom_in_ms(), 0U);
+  EXPECT_EQ(zoom_in_ms(), 1500U);
+  EXPECT_EQ(zoom_in_ms(), 0U);
+  clock_.Advance(400);
+  EXPECT_EQ(zoom_in_ms(), 1500U);
 }
 
 TEST(TripList, IgnoresIndexesOutsideTheTrip) {
