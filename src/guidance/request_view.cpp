@@ -8,16 +8,11 @@ namespace wendomarix {
 namespace {
 
 constexpr Tick kLeastMsBetweenNotices = 400;
-constexpr FlashStyle kLimitNotice{.colors = {Color::FromRgb(0x80FF80), Color::FromRgb(0xFF0000)},
-                                  .duration_ms = 1500,
-                                  .font = FontChoice::kMain,
-                                  .beep = true,
-                                  .repaint = true};
 
 /// Presses that were made while a notice stood would otherwise each bring it up again.
 void NoticeLimit(Window& window, const Rect& rect, TextView text, Tick& last_notice) {
   if (TicksSince(last_notice) < kLeastMsBetweenNotices) return;
-  FlashMessage(window, rect, text, kLimitNotice);
+  FlashMessage(window, rect, text, kWarningFlash);
   last_notice = TickCount();
 }
 

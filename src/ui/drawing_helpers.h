@@ -31,6 +31,13 @@ struct FlashStyle {
   bool repaint = false;  ///< The window's next paint removes the message.
 };
 
+/// How a refused action is told.
+inline constexpr FlashStyle kWarningFlash{.colors = {Color::FromRgb(0x80FF80), Color::FromRgb(0xFF0000)},
+                                          .duration_ms = 1500,
+                                          .font = FontChoice::kMain,
+                                          .beep = true,
+                                          .repaint = true};
+
 /// Shows a text box on the window and waits meanwhile, as do all timers and messages.
 void FlashMessage(Window& window, const Rect& rect, TextView text, const FlashStyle& style);
 

@@ -82,6 +82,14 @@ TextView TrimRight(TextView text) {
   return text;
 }
 
+Text JoinNonEmpty(std::initializer_list<TextView> parts, TextView separator) {
+  Text joined;
+  for (const TextView part : parts) {
+    if (!part.empty()) joined.append(joined.empty() ? TextView() : separator).append(part);
+  }
+  return joined;
+}
+
 Text ReplaceAll(TextView text, TextView from, TextView to) {
   Text result;
   for (std::size_t at = text.find(from); !from.empty() && at != TextView::npos; at = text.find(from)) {

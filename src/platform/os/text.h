@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ bool ContainsNoCase(TextView text, TextView part);
 TextView Trim(TextView text);
 TextView TrimLeft(TextView text);
 TextView TrimRight(TextView text);
+
+/// The parts that are not empty, with the separator between them.
+Text JoinNonEmpty(std::initializer_list<TextView> parts, TextView separator);
 
 Text ReplaceAll(TextView text, TextView from, TextView to);
 

@@ -47,4 +47,10 @@ void ListCursor::EnsureVisible() {
   row = selection - top;
 }
 
+int HeldKey::NextStep() {
+  constexpr int kRepeatsPerDoubling = 10;
+  constexpr int kMostDoublings = 30;
+  return 1 << std::min(++repeats_ / kRepeatsPerDoubling, kMostDoublings);
+}
+
 }  // namespace wendomarix

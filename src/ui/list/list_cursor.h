@@ -21,4 +21,15 @@ struct ListCursor {
   void EnsureVisible();
 };
 
+/// A key that is held moves a selection faster and faster.
+class HeldKey {
+ public:
+  /// For each key-down: 1 at first, and twice as many after every ten.
+  int NextStep();
+  void Release() { repeats_ = 0; }
+
+ private:
+  int repeats_ = 0;
+};
+
 }  // namespace wendomarix

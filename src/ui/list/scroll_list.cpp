@@ -14,9 +14,6 @@ constexpr int kSmallestSide = 4;
 constexpr int kScrollRange = 32'000;
 constexpr int kLetterPopupSide = 120;
 constexpr int kLetterLingerMs = 200;
-/// A held key doubles its step after this many repeats.
-constexpr int kRepeatsPerDoubling = 10;
-constexpr int kMostDoublings = 30;
 
 }  // namespace
 
@@ -187,9 +184,9 @@ void CScrollList::OnScroll(ScrollAction action, int position) {
   }
 }
 
-void CScrollList::OnKeyDown(Key key) {
+void CScrollList::HandleKeyDown(Key key) {
   if (GetCount() < 2) return;
-  const int step = 1 << std::min(++key_repeats_ / kRepeatsPerDoubling, kMostDoublings);
+  const int step = held_key_.NextStep();
   if (key == Key::kUp) MoveBy(-step);
   if (key == Key::kDown) MoveBy(step);
   if (letter_jumps && (key == Key::kLeft || key == Key::kRight)) {
@@ -198,8 +195,8 @@ void CScrollList::OnKeyDown(Key key) {
   }
 }
 
-void CScrollList::OnKeyUp(Key key) {
-  key_repeats_ = 0;
+void CScrollList::HandleKeyUp(Key key) {
+  held_key_.Release();
   if ((key != Key::kLeft && key != Key::kRight) || !letter_popup_.IsVisible()) return;
   Update();
   Sleep(kLetterLingerMs);

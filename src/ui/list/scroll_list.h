@@ -89,13 +89,17 @@ class CScrollList : public Window {
   void RestoreFilter(std::optional<int> reselect_id = std::nullopt);
   bool IsFiltered() const { return items_.IsFiltered(); }
 
+  /// For a dialog that keeps the focus and passes its keys on.
+  void HandleKeyDown(Key key);
+  void HandleKeyUp(Key key);
+
  protected:
   void OnPaint(DrawContext& context) override;
   void OnSize() override { scroll_bar_.DockIn(*this); }
   void OnStylusDown(Point point) override { OnStylusMove(point); }
   void OnStylusMove(Point point) override;
-  void OnKeyDown(Key key) override;
-  void OnKeyUp(Key key) override;
+  void OnKeyDown(Key key) override { HandleKeyDown(key); }
+  void OnKeyUp(Key key) override { HandleKeyUp(key); }
   bool WantsAllKeys() const override { return true; }
 
  private:
@@ -116,7 +120,7 @@ class CScrollList : public Window {
   std::function<void()> notify_;
   Font font_;
   int row_height_ = 1;
-  int key_repeats_ = 0;  ///< Key-downs since the last key-up.
+  HeldKey held_key_;
   ScrollBar scroll_bar_;
   CLetterPopupWnd letter_popup_;
 };

@@ -1,0 +1,200 @@
+#include "app/panel_colors.h"
+#include "app/screens/about_dialog.h"
+#include "app/screens/choose_map_dialog.h"
+#include "app/session/saved_route.h"
+#include "app/window/main_dialog.h"
+#include "app/window/menus.h"
+#include "foundation/interface/texts.h"
+#include "foundation/settings/folders.h"
+#include "guidance/gps/dialogs/track_dialog.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/screen.h"
+#include "platform/os/process.h"
+#include "platform/os/sound.h"
+#include "ui/drawing_helpers.h"
+
+namespace wendomarix {
+
+void CMainDlg::DispatchCommand(MainCommand command) {
+  if (loading_) return;
+  switch (command) {
+    case kDestinationMenuCommand:
+    case kViewMenuCommand:
+    case kSettingsMenuCommand:
+      return RunMenu(command);
+
+    case kZoomSliderCommand:
+      ZoomToSlider();
+      return Finish();
+    case kDayCommand:
+    case kNightCommand:
+      Canvas().View().day_colors = command == kDayCommand;
+      return RefreshAll();
+    case kFlatViewCommand:
+    case kRoadViewCommand:
+    case kTiltedViewCommand:
+      return Beep();
+
+    case kManeuverListCommand:
+      if (CheckForManeuvers()) ShowManeuverList();
+      return Finish();
+    case kShowManeuverCommand:
+      if (maneuver_list_.IsVisible()) maneuver_list_.ShowSelectedOnMap();
+      return;
+    case kAvoidManeuverCommand:
+      return OnAvoidManeuver();
+    case kCancelRouteCommand:
+      CancelRoute();
+      return Finish();
+    case kTurnByTurnCommand:
+    case kShowRouteCommand:
+      return Beep();
+
+    case kAddressCommand:
+    case kFavoritesCommand:
+    case kOldFavoritesCommand:
+    case kHistoryCommand:
+      return Beep();
+
+    case kTripsCommand:
+    case kAvoidRoadsCommand:
+      return Beep();
+
+    case kPoiCommand:
+    case kContactsCommand:
+      return Beep();
+
+    case kGeneralSettingsCommand:
+    case kMapSettingsCommand:
+    case kRouteSettingsCommand:
+    case kAlertsSettingsCommand:
+    case kGpsSettingsCommand:
+    case kLookAndFeelCommand:
+    case kGpsStatusCommand:
+      return Beep();
+
+    case kTracksCommand:
+      RunTrackPlayer();
+      return Finish();
+    case kSwitchMapCommand:
+      return SwitchMap();
+    case kHelpCommand:
+      OpenInViewer(GetWindowsFolder() / "wendomarix.htm");
+      return Finish();
+    case kAboutCommand: {
+      CAboutDlg about(this, CAboutDlg::Mode::kAbout);
+      RunModal(about);
+      return;
+    }
+    case kExitCommand:
+      CloseWith(EndCode::kClosed);
+      return Finish();
+  }
+}
+
+void CMainDlg::Finish() {
+  ShowInputPanel(false);
+  Relayout();
+  if (!timer_.IsRunning()) {
+    OnGuidanceTimer();
+    timer_.Start();
+  }
+  Invalidate();
+  FocusUnlessPopup();
+}
+
+int CMainDlg::RunModal(Dialog& dialog) {
+  // The arrival screen can open over a menu or a settings page.
+  Dialog* const below = std::exchange(modal_, &dialog);
+  const int result = dialog.DoModal();
+  modal_ = below;
+  // A dialog that opens during a drag takes the stylus, and no release comes.
+  if (engines_) Canvas().View().dragging = false;
+  return result;
+}
+
+NavigationRequest CMainDlg::RunRequestDialog(const std::function<void(NavigationRequest&)>& run) {
+  timer_.Stop();
+  NavigationRequest request = session_.request;
+  request.SaveMapView();
+  Canvas().View().centre = session_.Vehicle();
+  request.SetStart(session_.Vehicle());
+  request.SetDestination(session_.Vehicle());
+  run(request);
+  request.RestoreMapView();
+  Canvas().View().centre = request.origin.point;
+  return request;
+}
+
+void CMainDlg::RunMenu(MainCommand command) {
+  CPopupMenuDlg menu(this);
+  FillMainMenu(menu, command);
+  RunModal(menu);
+}
+
+void CMainDlg::ZoomToSlider() {
+  if (session_.IsCar()) Canvas().Motion().StartManualHold();
+  Canvas().SliderPosToScale(slider_.GetRange() - slider_.GetPos(), slider_.GetRange());
+}
+
+bool CMainDlg::CheckForManeuvers() {
+  if (session_.HasManeuvers()) return true;
+  ShowMessageBox(GetStdMsgParms(u"IDS_MANLIST_MSG1"), {});
+  return false;
+}
+
+void CMainDlg::CancelRoute() {
+  timer_.Stop();
+  session_.EndRoute();
+  session_.trip.RemoveAll();
+  engines_->ReloadRoadBlocks();
+}
+
+void CMainDlg::OnAvoidManeuver() {
+  if (!maneuver_list_.IsVisible()) return;
+  const TimerPause pause(timer_);
+  HideManeuverList();
+  session_.AvoidManeuver(maneuver_list_.ManeuverToAvoid());
+  RefreshAll();
+}
+
+void CMainDlg::RunTrackPlayer() {
+  timer_.Stop();
+  RkSimDlg dialog(this, driver_->Link(), GetCurrentMapFolder(), timer_.period_ms);
+  RunModal(dialog);
+  timer_.period_ms = dialog.PlaybackStepMs();
+}
+
+void CMainDlg::SwitchMap() {
+  SavePath(session_);
+  const Text previous_map = GetCurrentMapName();
+  CChooseMapDlg dialog(this, CChooseMapDlg::Reason::kSwitch);
+  RunModal(dialog);
+  if (!dialog.Relauncher()) return Finish();
+
+  timer_.Stop();
+  session_.EndRoute();
+  session_.trip.RemoveAll();
+  Relayout();
+  DrawMapFrame();
+  restart_command_ = dialog.Relauncher();
+  if (!ReloadMapData()) return ReturnToMap(previous_map);
+  restart_command_.reset();
+  timer_.Start();
+  FocusUnlessPopup();
+}
+
+void CMainDlg::ReturnToMap(TextView previous_map) {
+  constexpr int kMessageMs = 4000;
+  SetCurrentMap(previous_map);
+  slider_.Hide();
+  {
+    WindowPainter painter = Draw();
+    DrawWrappedTextBox(painter, u"There were errors in new map data! We are returning to previous map...", ClientRect(),
+                       Align::kCentre, {kBlankMapColor, kWhite, kBlankMapColor}, FontChoice::kMain);
+  }
+  Sleep(kMessageMs);
+  CloseWith(EndCode::kRestart);
+}
+
+}  // namespace wendomarix

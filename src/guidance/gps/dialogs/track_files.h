@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/os/path.h"
+
+namespace wendomarix {
+
+/// The tracks of a folder by name, but for the one being recorded. A file that is not made of whole records is deleted.
+std::vector<Text> ListTracks(const Path& folder, TextView being_recorded);
+
+/// The first free name from the number after that of the last track. Nothing when all 10,000 are taken.
+std::optional<Text> NameForNewTrack(const std::vector<Text>& tracks);
+
+}  // namespace wendomarix
