@@ -1,0 +1,24 @@
+#include "places/common/collections.h"
+
+#include "records/name_files.h"
+
+namespace wendomarix {
+
+std::vector<Text> CollectionNames(const std::vector<Text>& entries, std::size_t maximum) {
+  constexpr TextView kEnding = u".DAT";
+  std::vector<Text> names;
+  for (const Text& entry : entries) {
+    if (names.size() == maximum) break;
+    if (entry.size() <= kEnding.size() || !entry.ends_with(kEnding)) continue;
+    names.push_back(entry.front() + ToLower(TextView(entry).substr(1, entry.size() - kEnding.size() - 1)));
+  }
+  return names;
+}
+
+bool IsValidCategoryName(TextView name) {
+  return IsPlainName(name) && (EqualsNoCase(name, kDefaultCategoryName) || !ContainsNoCase(name, kDefaultCategoryName));
+}
+
+bool IsValidTripName(TextView name) { return IsPlainName(name) && !ContainsNoCase(name, kUnlistedTripPart); }
+
+}  // namespace wendomarix
