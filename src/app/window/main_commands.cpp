@@ -51,10 +51,15 @@ void CMainDlg::DispatchCommand(MainCommand command) {
       return Beep();
 
     case kAddressCommand:
+      RunAddressSearch();
+      return Finish();
     case kFavoritesCommand:
     case kOldFavoritesCommand:
+      RunFavorites();
+      return Finish();
     case kHistoryCommand:
-      return Beep();
+      RunHistory();
+      return Finish();
 
     case kTripsCommand:
     case kAvoidRoadsCommand:

@@ -16,6 +16,8 @@
 
 namespace wendomarix {
 
+enum class PlaceResult;
+
 /// The main window. It owns the engines and the active route, orders start-up and shutdown, and routes every input and
 /// command to the parts that do the work.
 class CMainDlg : public Dialog {
@@ -94,6 +96,14 @@ class CMainDlg : public Dialog {
   void RunTrackPlayer();
   void SwitchMap();
   void ReturnToMap(TextView previous_map);
+
+  // place_commands.cpp: the address search, the favourites and the recent destinations.
+  /// `RunRequestDialog` for a place dialog. The route to its place starts when `run` gives that result.
+  void ChooseDestination(HistoryRule history_rule, const std::function<PlaceResult(NavigationRequest&)>& run);
+  void RunAddressSearch();
+  void RunFavorites();
+  void RunHistory();
+  void AddTappedPlaceToFavorites(NavigationRequest& request);
 
   CMapCanvas& Canvas() { return engines_->canvas; }
 

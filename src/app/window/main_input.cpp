@@ -2,7 +2,6 @@
 #include "app/window/main_dialog.h"
 #include "foundation/interface/fonts.h"
 #include "platform/gui/screen.h"
-#include "platform/os/sound.h"
 
 namespace wendomarix {
 namespace {
@@ -120,7 +119,7 @@ void CMainDlg::OnPopupChoice(PopupChoice choice, NavigationRequest request) {
         Navigate(request, TripRule::kKeep, HistoryRule::kSkip);
         break;
       case PopupChoice::kAddToFavorites:
-        Beep();
+        AddTappedPlaceToFavorites(request);
         break;
       case PopupChoice::kSetAsOrigin:
         session_.request.SetStart(request.destination.point.point, {.centre_view = true});

@@ -163,9 +163,10 @@ void CEditPropertiesDlg::OnInputPanelChanged() {
 void CEditPropertiesDlg::OnCommand(int command) {
   switch (command) {
     case kPreviousIcon:
-      return icons_.Step(-1);
     case kNextIcon:
-      return icons_.Step(1);
+      icons_.Step(command == kNextIcon ? 1 : -1);
+      // The input panel stays up, and what is typed next is the name.
+      return name_field_.SetFocus();
     case kSave:
       return OnOk();
     case kCancel:

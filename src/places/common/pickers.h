@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/os/text.h"
@@ -8,7 +9,10 @@
 
 namespace wendomarix {
 
+class Dialog;
 class PlaceDialog;
+enum class PlaceResult;
+struct NavigationRequest;
 
 /// True when a place was chosen, which is then the request's destination. The map view is the opener's to save.
 bool PickAddress(PlaceDialog& opener);
@@ -24,5 +28,9 @@ struct PickedRoad {
 };
 
 std::optional<PickedRoad> PickRoad(PlaceDialog& opener);
+
+/// Adds the request's destination to the current category and has `run_modal` open the favourites, for the user to name
+/// it. Gives their result; or nothing, after telling why, when the place was not stored.
+std::optional<PlaceResult> AddFavorite(NavigationRequest& request, const std::function<void(Dialog&)>& run_modal);
 
 }  // namespace wendomarix

@@ -6,6 +6,7 @@
 #include "foundation/interface/fonts.h"
 #include "foundation/interface/skin.h"
 #include "foundation/interface/texts.h"
+#include "places/common/pickers.h"
 #include "places/common/place_info_dialog.h"
 
 namespace wendomarix {
@@ -33,7 +34,7 @@ int PlaceDialog::RunChild(Dialog& child) {
   const int answer = child.DoModal();
   child_ = outer_child;
   ShowInputPanel(panel_was_up);
-  preview_.SetShown(map_shown_);
+  preview_.SetShown(ShowsPreview());
   return answer;
 }
 
@@ -54,7 +55,7 @@ std::optional<int> PlaceDialog::LayoutControls(const Rect& rect) {
   info_.Move(StripRect(1));
   preview_.Move(BelowStrips(2));
   LayoutViews(rect);
-  preview_.SetShown(map_shown_ && !child_);
+  preview_.SetShown(ShowsPreview() && !child_);
   UpdateCommandBarButtons();
   FocusView();
   return top;
@@ -110,6 +111,8 @@ void PlaceDialog::HandleCommand(int command) {
       return ShowOnMap();
     case kTools:
       return ShowPopupMenu(*this, ToolsMenu(), Bar().ButtonRect(kTools).TopLeft());
+    case kAddToFavorites:
+      return AddToFavorites();
     case kSetAsOrigin:
       return SetAsOrigin();
     case kSet:
@@ -141,6 +144,14 @@ void PlaceDialog::Navigate() {
 
 void PlaceDialog::ShowOnMap() {
   if (UseSelection()) SetMapShown(true);
+}
+
+void PlaceDialog::AddToFavorites() {
+  if (UseSelection()) AddDestinationToFavorites();
+}
+
+void PlaceDialog::AddDestinationToFavorites() {
+  if (const auto result = AddFavorite(request_, [this](Dialog& child) { RunChild(child); })) Close(*result);
 }
 
 void PlaceDialog::SetAsOrigin() {

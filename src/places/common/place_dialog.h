@@ -30,6 +30,7 @@ class PlaceDialog : public CTitledDlg {
     kNavigate = 1890,
     kShow,
     kTools,
+    kAddToFavorites,
     kSetAsOrigin,
     kSet,
     kCancel,
@@ -57,6 +58,8 @@ class PlaceDialog : public CTitledDlg {
   virtual void CreateViews() = 0;
   /// Places them, and shows and hides them and the strips as the current view has it.
   virtual void LayoutViews(const Rect& client) = 0;
+  /// A view of the dialog's own may have the preview in it.
+  virtual bool ShowsPreview() const { return map_shown_; }
   /// Where the focus goes after each command, unless the map is shown.
   virtual Window& VisibleView() = 0;
   virtual std::vector<CommandButton> BarButtons() const { return UsualButtons({.show = !map_shown_}); }
@@ -73,6 +76,7 @@ class PlaceDialog : public CTitledDlg {
   /// The commands. Navigate stays open, and tells why, when the place is on no road.
   virtual void Navigate();
   virtual void ShowOnMap();
+  virtual void AddToFavorites();
   virtual void SetAsOrigin();
   virtual void Pick();
   virtual void ShowInfo();
@@ -82,6 +86,8 @@ class PlaceDialog : public CTitledDlg {
   /// The same, and false after the information popup when the place is not located.
   bool UseLocatedSelection();
   void ShowDestinationInfo();
+  /// Opens the favourites on the destination, and closes with their result. It stays open when nothing was stored.
+  void AddDestinationToFavorites();
   void Close(PlaceResult result);
 
   bool IsPicker() const { return setup_.mode == PlaceMode::kPicker; }
