@@ -166,6 +166,16 @@ TEST_F(AddressSearch, PicksARoadOnlyAtItsStreetAndOnlyBySet) {
   EXPECT_EQ(Result(), PlaceResult::kClosed);
 }
 
+TEST_F(AddressSearch, HandsItsStreetToTheRoadsToAvoid) {
+  const CAddressSearchDlg& search = OpenSearch();
+  Enter("Street", "or");
+  Tap("Tools", "Avoid road");
+  EXPECT_TRUE(user_.Shows("Ashford,Orchard Lane"));
+  user_.RequestClose();
+  EXPECT_EQ(Result(), PlaceResult::kClosed);
+  EXPECT_TRUE(search.RoadsChanged());
+}
+
 TEST_F(AddressSearch, NavigatesToTheFavoriteChosenAfterAddingOne) {
   AppendAddressRecord(Place(u"Harbour", 'D', 'K'));
   OpenSearch();

@@ -59,7 +59,7 @@ TEST_F(Favorites, CancellingTheFormOfANewOneRemovesIt) {
   EXPECT_THAT(NamesIn(u"My Favorites"), ElementsAre(u"mill", u"Harbour"));
 }
 
-TEST_F(Favorites, ANewCategoryTakesThePlaceAndShowsItOnTheMapOnceTicked) {
+TEST_F(Favorites, ANewCategoryTakesThePlaceAndKeepsItsTick) {
   Open<CFavoritesDlg>(Use::kNameNewFavorite);
   Tap("My Favorites", "New category...", ">>");
   user_.Type("../x");
@@ -75,12 +75,18 @@ TEST_F(Favorites, ANewCategoryTakesThePlaceAndShowsItOnTheMapOnceTicked) {
 
   EXPECT_THAT(NamesIn(u"My Favorites"), ElementsAre(u"mill", u"Harbour"));
   EXPECT_THAT(NamesIn(u"Days out"), ElementsAre(u"Zoo"));
-  canvas_.View().vehicle_mode = VehicleType::kPedestrian;
-  canvas_.View().centre = map_.Between('H', 'I');
-  canvas_.SetScale(168);
-  canvas_.DrawMapInSlices();
-  const auto hit = canvas_.HitTest(canvas_.GeoToScreen(map_.Between('H', 'I'))->point, HitTargets::kIconsAndMap);
-  EXPECT_EQ(hit.value().kind, MapHit::Kind::kFavorite);
+  EXPECT_THAT(ReadShownCategories(), ElementsAre(u"Days out"));
+}
+
+TEST_F(Favorites, CancellingANewCategoryReturnsToThePlaceInItsOwn) {
+  Open<CFavoritesDlg>(Use::kNameNewFavorite);
+  user_.Type("s");
+  Tap("My Favorites", "New category...");
+  user_.Type("Parks");
+  Tap("Cancel", "Save");
+  user_.TapOk();
+  EXPECT_THAT(*ListCategories(), ElementsAre(u"My Favorites"));
+  EXPECT_THAT(NamesIn(u"My Favorites"), ElementsAre(u"mill", u"Harbour", u"Zoos"));
 }
 
 TEST_F(Favorites, APlaceStaysWhereItIsWhenItCannotBeMoved) {

@@ -1,7 +1,7 @@
 #include "display/map_canvas.h"
 #include "foundation/interface/texts.h"
 #include "places/address/address_search_dialog.h"
-#include "platform/os/sound.h"
+#include "places/avoid/avoid_roads_dialog.h"
 
 namespace wendomarix {
 namespace {
@@ -160,7 +160,10 @@ void CAddressSearchDlg::AddToFavorites() {
 void CAddressSearchDlg::AvoidStreet() {
   const std::optional<AddressLocation> location = LocateAddress();
   if (!location || !location->complete) return;
-  Beep();
+  CAvoidRoadsDlg roads(this, Request(), IsSipVisible(), Road());
+  RunChild(roads);
+  roads_changed_ = true;
+  Close(PlaceResult::kClosed);
 }
 
 }  // namespace wendomarix

@@ -180,7 +180,7 @@ void CEditPropertiesDlg::OnOk() {
   if (EditsPlace()) {
     StorePlace();
   } else if (!StoreName()) {
-    return;
+    return name_field_.SetFocus();
   }
   EndDialog(kSaved);
 }

@@ -81,13 +81,14 @@ Rect CMapPreviewWnd::MapRect() const {
 void CMapPreviewWnd::TakeOverView() {
   request_->SetMapView(MapRect(), VehicleType::kPedestrian, angle_deg_);
   Canvas().Compass().SetPosition({slider_.GetWidth(), slider_.GetWidth()});
+  // The slider knows its range only once it has been painted at its size.
+  slider_.Update();
+  slider_position_ = -1;
   Invalidate();
 }
 
 void CMapPreviewWnd::OnSize() {
   slider_.Move({MapRect().right, 0, ClientRect().right, ClientRect().bottom});
-  slider_.Update();
-  slider_position_ = -1;
   if (IsVisible()) TakeOverView();
 }
 
