@@ -66,8 +66,12 @@ void CMainDlg::DispatchCommand(MainCommand command) {
       return Beep();
 
     case kPoiCommand:
+      RunPoiSearch();
+      return Finish();
     case kContactsCommand:
-      return Beep();
+      if (!contacts_) return Beep();
+      RunContacts();
+      return Finish();
 
     case kGeneralSettingsCommand:
     case kMapSettingsCommand:

@@ -11,6 +11,7 @@
 #include "foundation/interface/skin.h"
 #include "foundation/interface/texts.h"
 #include "foundation/map_code_page.h"
+#include "foundation/settings/folders.h"
 #include "foundation/settings/languages.h"
 #include "foundation/util/device.h"
 #include "guidance/voice/sound_machine.h"
@@ -47,6 +48,7 @@ bool CMainDlg::OnStartup() {
   LoadAllInterfaceData();
   DisableExternalPowerIdle();
   ApplyInterface();
+  contacts_ = ContactStore::Open(GetContactsFolder());
 
   CSplashWnd splash(*this);
   for (const int percent : {0, 10, 20, 30, 40}) splash.SetProgress(percent);

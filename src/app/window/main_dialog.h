@@ -12,6 +12,7 @@
 #include "app/window/stylus_gesture.h"
 #include "foundation/fatal_error.h"
 #include "platform/gui/dialog.h"
+#include "platform/os/contacts/contact_store.h"
 #include "ui/zoom_slider.h"
 
 namespace wendomarix {
@@ -105,6 +106,10 @@ class CMainDlg : public Dialog {
   void RunHistory();
   void AddTappedPlaceToFavorites(NavigationRequest& request);
 
+  // search_commands.cpp: the points of interest and the contacts.
+  void RunPoiSearch();
+  void RunContacts();
+
   CMapCanvas& Canvas() { return engines_->canvas; }
 
   CIniSettings settings_;
@@ -115,6 +120,7 @@ class CMainDlg : public Dialog {
   std::optional<Path> restart_command_;
   Dialog* modal_ = nullptr;  ///< The dialog or menu that is open over the window.
 
+  std::optional<ContactStore> contacts_;  ///< Nothing when the address book could not be opened.
   std::unique_ptr<MapEngines> engines_;
   std::unique_ptr<CERkAutoDriver> driver_;
   RouteSession session_;

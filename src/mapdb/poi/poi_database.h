@@ -37,6 +37,8 @@ struct PoiQuery {
   int type = 0;  ///< Not looked at for a whole category.
   DotPoint centre = {};
   int radius_dots = 0;  ///< Of an octagon; 0 for the whole map.
+
+  bool operator==(const PoiQuery&) const = default;
 };
 
 /// A row of a search's results.

@@ -91,6 +91,7 @@ class PlaceDialog : public CTitledDlg {
   void Close(PlaceResult result);
 
   bool IsPicker() const { return setup_.mode == PlaceMode::kPicker; }
+  bool HasChild() const { return child_ != nullptr; }
   bool IsMapShown() const { return map_shown_; }
   /// Lays the dialog out.
   void SetMapShown(bool shown);
