@@ -7,19 +7,13 @@
 #include "bench/csv.h"
 #include "bench/map_folder.h"
 #include "bench/timing.h"
+#include "drivesim/itinerary.h"
 #include "mapdb/map_list.h"
 #include "route/graph/road_graph.h"
 #include "route/maneuvers/maneuver_builder.h"
 
 namespace wendomarix::bench {
 namespace {
-
-/// A point that finds no road gives a position that the search refuses.
-RoutePosition Snap(const MapList& map, const CRoadGraph& graph, GeoPoint point) {
-  const std::optional<GraphLineAtPoint> found = map.FindGraphLineAtPoint(point, LinkFilter::kRoutableOnly);
-  if (!found) return {};
-  return {found->line, GetRouteLineDirection(graph, found->line), found->percent};
-}
 
 /// The yardstick: a textbook search with a binary heap, until it meets the end line. Gives whether it did.
 bool RunDijkstra(const RoadNetwork& graph, int start_line, int end_line, RouteCost cost) {
@@ -50,8 +44,8 @@ bool RunDijkstra(const RoadNetwork& graph, int start_line, int end_line, RouteCo
 
 void MeasurePair(const MapList& map, CRoadGraph& graph, const CsvRow& pair, RouteCost cost) {
   const Stopwatch whole;
-  const RoutePosition start = Snap(map, graph, {pair.Number("from_lon"), pair.Number("from_lat")});
-  const RoutePosition end = Snap(map, graph, {pair.Number("to_lon"), pair.Number("to_lat")});
+  const RoutePosition start = drivesim::SnapToRoad(map, graph, {pair.Number("from_lon"), pair.Number("from_lat")});
+  const RoutePosition end = drivesim::SnapToRoad(map, graph, {pair.Number("to_lon"), pair.Number("to_lat")});
   const RouteResult result = graph.FindRoute(start, end, cost, &map);
   const ManeuverList maneuvers = result.route ? BuildManeuvers(graph, *result.route, map) : ManeuverList();
   const double whole_ms = whole.ElapsedMs();

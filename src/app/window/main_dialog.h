@@ -31,6 +31,7 @@ class CMainDlg : public Dialog {
   /// Why the window closes; nothing while it runs.
   std::optional<EndCode> GetEndCode() const { return end_code_; }
   RouteSession& Session() { return session_; }
+  const MainLayout& Layout() const { return view_.Layout(); }
 
   /// Calculates and starts the route to the request's destination, with the timer paused.
   void Navigate(const NavigationRequest& request, TripRule trip_rule, HistoryRule history_rule);
