@@ -22,7 +22,7 @@ const std::vector<Command> kCommands = {
     {"match", "MAP_FOLDER TRACE.csv", Match},
     {"queries", "MAP_FOLDER", Queries},
     {"routes", "MAP_FOLDER PAIRS.csv [--shortest]", Routes},
-    {"frame", "MAP_FOLDER LON LAT ZOOM OUT.bmp [--night] [--view flat]", Frame},
+    {"frame", "MAP_FOLDER LON LAT ZOOM OUT.bmp [--night] [--view flat|tilted|road]", Frame},
 };
 
 void Run(Arguments arguments) {

@@ -18,7 +18,7 @@ constexpr TextView kLabelFace = u"Tahoma";
 
 CMapCanvas::CMapCanvas() { highlight_sets_[kRouteSet].SetFixedCapacity(); }
 
-bool CMapCanvas::LoadMap(const Path& map_path, const Path& tab_path, Size canvas_size) {
+bool CMapCanvas::LoadMap(const Path& map_path, const Path& tab_path, Size canvas_size, Size work_area) {
   loaded_ = false;
   ClearMarkedCollections();
   icon_source_.Favorites().FreeAll();
@@ -26,6 +26,7 @@ bool CMapCanvas::LoadMap(const Path& map_path, const Path& tab_path, Size canvas
   if (!MapOpen(map_path, tab_path, Pictures::kAtOnce)) return false;
   renderer_.BuildLayerIndex(*this);
   InitView(canvas_size);
+  road_view_.LoadMapView(work_area);
   CheckLabelFont();
   loaded_ = true;
   return true;
@@ -73,6 +74,7 @@ void CMapCanvas::MarkLinkInSet(int set, int link) {
 void CMapCanvas::AttachPoiDatabase(CPoiDatabase* database) {
   icon_source_.AttachPoiDatabase(database);
   renderer_.Icons().FreePoiBuffers();
+  road_view_.RefreshPois();
   if (icon_source_.HasIcons()) ClearHeading();
 }
 

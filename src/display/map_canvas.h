@@ -6,9 +6,12 @@
 #include <span>
 
 #include "display/icons/icon_source.h"
+#include "display/map_hit.h"
 #include "display/overlay/compass_rose.h"
 #include "display/overlay/markers.h"
 #include "display/render/map_renderer.h"
+#include "display/road/map_view.h"
+#include "display/tilted/enhanced_view.h"
 #include "display/view/vehicle_motion_filter.h"
 #include "display/view/view_settings.h"
 #include "display/view/zoom_levels.h"
@@ -23,19 +26,8 @@ struct ScreenPosition {
   bool in_view = false;  ///< Whether it lies in the view rectangle or on its right or bottom edge.
 };
 
-/// What lies under a tap.
-struct MapHit {
-  enum class Kind { kMapPoint = 1, kPoi = 2, kFavorite = 3 };
-
-  Kind kind = Kind::kMapPoint;
-  GeoPoint position;    ///< Of the icon's middle, when one was hit.
-  int id = 0;           ///< A POI's class index, or `kFirstFavoriteClass` plus a favourite's layer.
-  int number = 0;       ///< A POI's 1-based point number, or a favourite's 0-based position in its file.
-  Path favorites_file;  ///< That file.
-};
-
-enum class GpsFix { kMissing, kPresent };
-enum class HitTargets { kMapOnly, kIconsAndMap };
+/// Whether the caller can show the map tilted, should `ViewSettings::enhanced_3d` ask for that.
+enum class Tilt { kNever, kAllowed };
 enum class ScreenArea { kAnywhere, kViewOnly };
 
 /// An open map with everything that it takes to show it. One canvas serves the main window and every dialog with a map.
@@ -54,8 +46,9 @@ class CMapCanvas : public MapList {
   CMapCanvas();
 
   /// Opens a map in place of the present one, and looks at its centre from the zoom value of its last scale, north up,
-  /// in day colours, in a car and in metric units. A failure is reported in a message.
-  bool LoadMap(const Path& map_path, const Path& tab_path, Size canvas_size);
+  /// in day colours, in a car and in metric units. A failure is reported in a message. Only the road view needs the
+  /// size of the work area.
+  bool LoadMap(const Path& map_path, const Path& tab_path, Size canvas_size, Size work_area = {});
   bool IsLoaded() const { return loaded_; }
   /// Gives the off-screen picture another size, and turns the map north up.
   void ResizeMapCanvas(Size size);
@@ -64,18 +57,24 @@ class CMapCanvas : public MapList {
   ViewSettings& View() { return view_; }
   const ViewSettings& View() const { return view_; }
   CCompassRose& Compass() { return compass_; }
+  CMapView& RoadView() { return road_view_; }
+  const CMapView& RoadView() const { return road_view_; }
   const FontStyle& GetLabelFont() const { return renderer_.Labels().GetFont(); }
 
   /// Draws for as long as the time budget allows. True when the picture has changed or moved, and wants painting; a
   /// call from within another, as a message box can cause, only says so.
-  bool DrawMap();
+  bool DrawMap(Tilt tilt = Tilt::kNever);
   /// `DrawMap` until nothing changes, four times at most.
-  void DrawMapInSlices();
+  void DrawMapInSlices(Tilt tilt = Tilt::kNever);
   /// Makes the next `DrawMap` start a new picture.
   void ClearHeading() { picture_valid_ = false; }
 
   /// Copies the picture into the view rectangle, and adds the compass, the cursor, the scale bar and the marked point.
   void Paint(DrawContext& dc, GpsFix fix = GpsFix::kPresent);
+  /// The same, but a picture that was drawn to be tilted is shown so, with signposts and without the scale bar.
+  void Paint(CRasterCanvas& target, GpsFix fix = GpsFix::kPresent);
+  /// Fills the view rectangle with the road view instead: around a car, else around the centre. It needs no `DrawMap`.
+  void DrawRoadView(DrawContext& dc, const ShownRoute& route, GpsFix fix, Redraw redraw);
   /// First draws a path into the picture, where it stays until a new one is started. The marked point is left out.
   void PaintWithPath(DrawContext& dc, std::span<const DotPoint> path);
 
@@ -100,13 +99,15 @@ class CMapCanvas : public MapList {
 
   /// Nothing for a position outside the map.
   std::optional<ScreenPosition> GeoToScreen(GeoPoint position) const;
+  /// In the tilted view as it was last painted. Nothing for a position that it does not show.
+  std::optional<Point> GeoToScreen3D(GeoPoint position) const;
   std::optional<Point> DotsToScreen(DotPoint dots) const;
   /// A point beside the map gives the map's middle, and still counts as `inside`. A point outside `area` does not, and
   /// gives the picture's middle.
   Converted<GeoPoint> ScreenToGeo(Point point, ScreenArea area) const;
   /// False for a point outside the view.
   bool CenterOnScreenPoint(Point point);
-  /// Nothing outside the view or beside the map.
+  /// In the last picture, flat or tilted. Nothing outside the view or beside the map.
   std::optional<MapHit> HitTest(Point point, HitTargets targets) const;
 
   void SetCurrentPosition(GeoPoint position) { view_.vehicle = position; }
@@ -140,6 +141,7 @@ class CMapCanvas : public MapList {
 
  private:
   enum class DrawState { kNeverDrawn, kDrawing, kDrawn };
+  enum class Perspective { kFlat, kTilted };
 
   void InitView(Size canvas_size);
   void CheckLabelFont();
@@ -153,12 +155,18 @@ class CMapCanvas : public MapList {
 
   bool CanPaint() const { return loaded_ && draw_state_ == DrawState::kDrawn; }
   void PaintPicture(DrawContext& dc, GpsFix fix);
-  void DrawVehicleCursor(DrawContext& dc, GpsFix fix) const;
+  void DrawVehicleCursor(DrawContext& dc, GpsFix fix, Perspective perspective) const;
+  void PaintTilted(CRasterCanvas& target, GpsFix fix);
+  void DrawCompass(DrawContext& dc);
+  std::optional<Point> VehicleOnScreen(Perspective perspective) const;
+  Point TravelDirection(Perspective perspective) const;
 
   const ViewTransform& Transform() const { return renderer_.View().transform; }
   /// Added to a raster pixel, it gives the screen pixel.
   Point RasterOrigin() const { return view_.rect.TopLeft() - scroll_; }
   Orientation GetOrientation() const { return view_.heading_up ? Orientation::kHeadingUp : Orientation::kNorthUp; }
+  /// The raster pixel under a screen pixel of the view.
+  std::optional<Point> ScreenToRaster(Point point) const;
   bool StepZoomTo(std::uint32_t zoom);
 
   bool loaded_ = false;
@@ -173,10 +181,13 @@ class CMapCanvas : public MapList {
   MapRenderer renderer_{icon_source_};
   DrawState draw_state_ = DrawState::kNeverDrawn;
   bool picture_valid_ = false;
-  Point scroll_;  ///< The raster pixel at the view's top left.
+  bool enhanced_3d_active_ = false;  ///< The last `DrawMap` drew for the tilted view.
+  Point scroll_;                     ///< The raster pixel at the view's top left.
 
   CCompassRose compass_;
   VehicleCursor cursor_;
+  CEnhanced3DView enhanced_view_;
+  CMapView road_view_{*this, icon_source_, motion_};
 };
 
 }  // namespace wendomarix

@@ -50,6 +50,15 @@ std::optional<ScreenPosition> CMapCanvas::GeoToScreen(GeoPoint position) const {
   return ScreenPosition{point, Touches(view_.rect, point)};
 }
 
+std::optional<Point> CMapCanvas::GeoToScreen3D(GeoPoint position) const {
+  if (!loaded_) return std::nullopt;
+  const auto dots = DegToDot(position);
+  const std::optional<Point> point =
+      dots.inside ? enhanced_view_.MapPoint(Transform().ToRaster(dots.point)) : std::nullopt;
+  if (!point) return std::nullopt;
+  return *point + view_.rect.TopLeft();
+}
+
 std::optional<Point> CMapCanvas::DotsToScreen(DotPoint dots) const {
   if (!loaded_) return std::nullopt;
   return Transform().ToRaster(dots) + RasterOrigin();
@@ -69,19 +78,21 @@ bool CMapCanvas::CenterOnScreenPoint(Point point) {
 
 std::optional<MapHit> CMapCanvas::HitTest(Point point, HitTargets targets) const {
   if (!loaded_) return std::nullopt;
-  MapHit hit;
-  Point pixel = point - RasterOrigin();
-  if (const auto icon = targets == HitTargets::kIconsAndMap ? renderer_.Icons().FindIconAt(pixel) : std::nullopt) {
-    pixel = icon->anchor;
-    hit.kind = IsFavorite(icon->hit) ? MapHit::Kind::kFavorite : MapHit::Kind::kPoi;
-    hit.id = icon->hit.class_index;
-    hit.number = icon->hit.point_number;
-    hit.favorites_file = icon_source_.Favorites().GetDatPath(FavoriteSlot(icon->hit));
-  }
-  const Converted<GeoPoint> position = DotToDeg(Transform().ToDots(pixel));
-  if (!Touches(view_.rect, pixel + RasterOrigin()) || !position.inside) return std::nullopt;
-  hit.position = position.point;
-  return hit;
+  // The icons of a flat picture are part of the raster; those of a tilted one stand on the screen.
+  const Point icon_origin = enhanced_3d_active_ ? Point() : RasterOrigin();
+  const auto icon =
+      targets == HitTargets::kIconsAndMap ? renderer_.Icons().FindIconAt(point - icon_origin) : std::nullopt;
+  const std::optional<Point> pixel = ScreenToRaster(icon ? icon->anchor + icon_origin : point);
+  if (!pixel) return std::nullopt;
+  const Converted<GeoPoint> position = DotToDeg(Transform().ToDots(*pixel));
+  if (!position.inside) return std::nullopt;
+  return icon_source_.DescribeHit(icon, position.point);
+}
+
+std::optional<Point> CMapCanvas::ScreenToRaster(Point point) const {
+  if (enhanced_3d_active_) return enhanced_view_.ScreenToRaster(point - view_.rect.TopLeft());
+  if (!Touches(view_.rect, point)) return std::nullopt;
+  return point - RasterOrigin();
 }
 
 void CMapCanvas::UpdateVehicleMotion(bool apply, double vx_mps, double vy_mps) {

@@ -127,6 +127,7 @@ void NavigationRequest::CalculatePath(ManeuverList& maneuvers) {
 void NavigationRequest::HighlightRoute() const {
   MarkedCollections& set = canvas->HighlightSet(CMapCanvas::kRouteSet);
   set.Clear();
+  canvas->RoadView().Invalidate();
   if (!route) return;
   query_map->MarkRoute(route->summary.start_percent, route->summary.end_percent, route->items, set);
   set.Show();

@@ -53,19 +53,29 @@ std::optional<AddressRecord> DescribeFavorite(const MapHit& hit) {
   return favorite;
 }
 
+std::optional<Point> FindOnScreen(DisplayMode mode, const CMapCanvas& canvas, GeoPoint position) {
+  if (mode == DisplayMode::kRoad) return canvas.RoadView().GeoToScreen(position);
+  if (mode == DisplayMode::kTilted) return canvas.GeoToScreen3D(position);
+  const std::optional<ScreenPosition> flat = canvas.GeoToScreen(position);
+  return flat && flat->in_view ? std::optional(flat->point) : std::nullopt;
+}
+
 }  // namespace
 
-std::optional<MapObjectAtTap> IdentifyMapObject(const NavigationRequest& source, Point tap) {
-  const std::optional<MapHit> hit = source.canvas->HitTest(tap, HitTargets::kIconsAndMap);
+std::optional<MapObjectAtTap> IdentifyMapObject(DisplayMode mode, const NavigationRequest& source, Point tap) {
+  const CMapCanvas& canvas = *source.canvas;
+  const std::optional<MapHit> hit = mode == DisplayMode::kRoad
+                                        ? canvas.RoadView().HitTest(tap, HitTargets::kIconsAndMap)
+                                        : canvas.HitTest(tap, HitTargets::kIconsAndMap);
   if (!hit) return std::nullopt;
   const std::optional<AddressRecord> object = hit->kind == MapHit::Kind::kPoi ? DescribePoi(source, *hit)
                                               : hit->kind == MapHit::Kind::kFavorite
                                                   ? DescribeFavorite(*hit)
                                                   : DescribeRoad(source, hit->position);
-  const std::optional<ScreenPosition> anchor = object ? source.canvas->GeoToScreen(object->point.point) : std::nullopt;
-  if (!anchor || !anchor->in_view) return std::nullopt;
+  const std::optional<Point> anchor = object ? FindOnScreen(mode, canvas, object->point.point) : std::nullopt;
+  if (!anchor) return std::nullopt;
 
-  MapObjectAtTap found{source, anchor->point};
+  MapObjectAtTap found{source, *anchor};
   found.request.destination = *object;
   found.request.SetDestination(object->point.point);
   return found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/display_mode.h"
 #include "guidance/navigation_request.h"
 
 namespace wendomarix {
@@ -13,6 +14,6 @@ struct MapObjectAtTap {
 };
 
 /// The POI or favourite under a tap on the view, else the nearest road. Nothing when that is not on the screen.
-std::optional<MapObjectAtTap> IdentifyMapObject(const NavigationRequest& source, Point tap);
+std::optional<MapObjectAtTap> IdentifyMapObject(DisplayMode mode, const NavigationRequest& source, Point tap);
 
 }  // namespace wendomarix

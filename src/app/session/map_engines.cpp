@@ -14,6 +14,8 @@
 namespace wendomarix {
 namespace {
 
+Size WorkAreaSize() { return {GetWorkAreaWidth(), GetWorkAreaHeight()}; }
+
 /// Large enough for the view to turn and scroll within one picture.
 Size CanvasSize() {
   const int side = 3 * std::max(GetWorkAreaWidth(), GetWorkAreaHeight()) / 2;
@@ -35,7 +37,7 @@ std::unique_ptr<MapEngines> MapEngines::Open() {
   const Path graph = GetGraphFilePath();
   auto engines = std::make_unique<MapEngines>();
   if (!FileExists(map) || !FileExists(tab) || !FileExists(graph) || !engines->query_map.Open(map, tab) ||
-      !engines->graph.LoadGraph(graph) || !engines->canvas.LoadMap(map, tab, CanvasSize())) {
+      !engines->graph.LoadGraph(graph) || !engines->canvas.LoadMap(map, tab, CanvasSize(), WorkAreaSize())) {
     return nullptr;
   }
   LoadAuxiliaryFiles(engines->query_map);
@@ -89,6 +91,8 @@ void MapEngines::SaveView(CIniSettings& settings) {
 void MapEngines::ReloadSkin() {
   canvas.LoadSymbolBitmaps();
   canvas.ResizeMapCanvas(CanvasSize());
+  canvas.RoadView().CreateDrawingTools();
+  canvas.RoadView().Resize(WorkAreaSize());
   if (pois) {
     FreeDefaultPoiIcon();
     SetPoiLanguage(*pois);

@@ -54,6 +54,7 @@ void RouteSession::StartNavigation(const NavigationRequest& calculated, HistoryR
 }
 
 void RouteSession::StartNavigation() {
+  request.canvas->RoadView().Invalidate();
   ResetProgress();
   maneuvers = request.route ? BuildManeuvers(*request.graph, *request.route, *request.query_map) : ManeuverList();
   if (request.route)

@@ -31,9 +31,11 @@ void CMainDlg::DispatchCommand(MainCommand command) {
       Canvas().View().day_colors = command == kDayCommand;
       return RefreshAll();
     case kFlatViewCommand:
+      return SetViewMode(DisplayMode::kFlat);
     case kRoadViewCommand:
+      return SetViewMode(DisplayMode::kRoad);
     case kTiltedViewCommand:
-      return Beep();
+      return SetViewMode(DisplayMode::kTilted);
 
     case kManeuverListCommand:
       if (CheckForManeuvers()) ShowManeuverList();

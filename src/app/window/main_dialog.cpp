@@ -144,6 +144,8 @@ bool CMainDlg::ReloadMapData() {
   engines_->RestoreView();
   driver_->Rebind(Canvas(), engines_->query_map, engines_->graph);
   BindEngines();
+  view_.SetMode(DisplayMode::kFlat);
+  ShowSliderIfUsable();
   LoadPath(session_);
   session_.request.SetStart(session_.Vehicle());
   Relayout();

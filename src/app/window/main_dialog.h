@@ -62,7 +62,10 @@ class CMainDlg : public Dialog {
   void ShowArrival();
   void Recalculate();
   void Relayout();
-  void DrawMapFrame();
+  void SetViewMode(DisplayMode mode);
+  bool InRoadView() const { return view_.Mode() == DisplayMode::kRoad; }
+  void DrawMapFrame(Redraw redraw = Redraw::kIfChanged);
+  void ShowSliderIfUsable();
   void SyncZoomSlider();
   void ShowManeuverList();
   void HideManeuverList();

@@ -8,6 +8,9 @@
 namespace wendomarix {
 namespace {
 
+/// The road view has no arrival screen. It stands still this long, so that the driver sees the destination.
+constexpr int kArrivalPauseMs = 2000;
+
 /// The trip's name and its next waypoint; empty without a trip.
 Text DescribeTrip(const CTripList& trip) {
   if (trip.GetCount() == 0) return {};
@@ -28,7 +31,7 @@ void CMainDlg::OnGuidanceTimer() {
   SyncZoomSlider();
   if (!session_.IsCar()) return DrawMapFrame();
 
-  const StepOutcome outcome = guidance_.Run(Canvas().View().heading_up);
+  const StepOutcome outcome = guidance_.Run(Canvas().View().heading_up || InRoadView());
   if (on_step) on_step(outcome);
   if (outcome.on_route) maneuver_list_.SyncWithRoute(session_.progress.maneuver_index);
   if (outcome.action == StepOutcome::Action::kArrive) return Arrive();
@@ -52,7 +55,7 @@ void CMainDlg::Recalculate() {
 void CMainDlg::Arrive() {
   const TimerPause pause(timer_);
   PlayEventPhrase(VoiceEvent::kReachedDestination, guidance_.VoiceFolder());
-  ShowArrival();
+  InRoadView() ? Sleep(kArrivalPauseMs) : ShowArrival();
   session_.EndRoute();
   engines_->ReloadRoadBlocks();
   session_.ContinueTrip();
@@ -83,7 +86,7 @@ void CMainDlg::Navigate(const NavigationRequest& request, TripRule trip_rule, Hi
 }
 
 void CMainDlg::Relayout() {
-  view_.Relayout(ClientRect(), slider_.GetWidth());
+  view_.Relayout(ClientRect(), InRoadView() ? 0 : slider_.GetWidth());
   maneuver_list_.Resize(view_.Layout().maneuver_list);
   slider_.Move(view_.Layout().slider);
   SyncZoomSlider();
@@ -98,10 +101,18 @@ void CMainDlg::RefreshAll() {
   FocusUnlessPopup();
 }
 
-void CMainDlg::DrawMapFrame() {
-  WindowPainter painter = Draw();
-  view_.DrawMapFrame(painter, Pan());
+void CMainDlg::SetViewMode(DisplayMode mode) {
+  view_.SetMode(mode);
+  ShowSliderIfUsable();
+  RefreshAll();
 }
+
+void CMainDlg::DrawMapFrame(Redraw redraw) {
+  WindowPainter painter = Draw();
+  view_.DrawMapFrame(painter, Pan(), redraw);
+}
+
+void CMainDlg::ShowSliderIfUsable() { InRoadView() || maneuver_list_.IsVisible() ? slider_.Hide() : slider_.Show(); }
 
 std::optional<Point> CMainDlg::Pan() const {
   if (!HasCapture()) return std::nullopt;
@@ -112,13 +123,13 @@ void CMainDlg::SyncZoomSlider() { slider_.SetPos(slider_.GetRange() - Canvas().S
 
 void CMainDlg::ShowManeuverList() {
   maneuver_list_.Show();
-  slider_.Hide();
+  ShowSliderIfUsable();
   UpdateCommandBar();
 }
 
 void CMainDlg::HideManeuverList() {
   maneuver_list_.Hide();
-  slider_.Show();
+  ShowSliderIfUsable();
   UpdateCommandBar();
 }
 

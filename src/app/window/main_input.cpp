@@ -30,16 +30,16 @@ void CMainDlg::OnKeyDown(Key key) {
       Canvas().TurnRight();
       break;
     case Key::kUp:
-      Canvas().ZoomIn();
+      InRoadView() ? Canvas().RoadView().DecreaseViewDistance() : Canvas().ZoomIn();
       SyncZoomSlider();
       break;
     case Key::kDown:
-      Canvas().ZoomOut();
+      InRoadView() ? Canvas().RoadView().IncreaseViewDistance() : Canvas().ZoomOut();
       break;
     default:
       return;
   }
-  DrawMapFrame();
+  DrawMapFrame(Redraw::kForced);
   FlushKeys();
 }
 
@@ -63,7 +63,7 @@ void CMainDlg::OnStylusDown(Point point) {
 }
 
 void CMainDlg::OnStylusMove(Point point) {
-  if (!HasCapture() || !gesture_.Move(point)) return;
+  if (!HasCapture() || InRoadView() || !gesture_.Move(point)) return;
   ViewSettings& view = Canvas().View();
   view.dragging = true;
   if (session_.IsCar()) {
@@ -90,13 +90,13 @@ void CMainDlg::EndPan() {
   view.centre = Canvas().ScreenToGeo(view.rect.Centre() - gesture_.Offset(), ScreenArea::kAnywhere).point;
   view.keep_vehicle_in_view = false;
   Canvas().Motion().StartManualHold();
-  Canvas().DrawMapInSlices();
+  Canvas().DrawMapInSlices(Tilt::kAllowed);
   view.dragging = false;
 }
 
 void CMainDlg::OnMapTap(Point point) {
   const Point map_origin = view_.Layout().map.TopLeft();
-  const std::optional<MapObjectAtTap> object = IdentifyMapObject(session_.request, point - map_origin);
+  const std::optional<MapObjectAtTap> object = IdentifyMapObject(view_.Mode(), session_.request, point - map_origin);
   if (!object) return;
   const Rect bounds = CMapCursorPopup::PlaceBeside(ToScreen(map_origin + object->anchor), ScreenBounds());
   if (!popup_.Exists() || popup_.Bounds().GetSize() != bounds.GetSize()) popup_.Create(*this, bounds, GetSmallFont());

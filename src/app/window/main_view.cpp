@@ -14,6 +14,11 @@ constexpr DayAndNight<Color> kFullViewSignTint{Color::FromRgb(0x000080), Color::
 
 }  // namespace
 
+void MainView::SetMode(DisplayMode mode) {
+  mode_ = mode;
+  session_.request.canvas->View().enhanced_3d = mode == DisplayMode::kTilted;
+}
+
 void MainView::Relayout(const Rect& client, int slider_width) {
   const ManeuverCells sign = GetManeuverPanelSize();
   const int strip_top = client.bottom - 2 * GetStdControlHeight() / 3;
@@ -42,18 +47,18 @@ void MainView::DrawAll(DrawContext& context, std::optional<Point> pan) {
     DrawStatusLine(context);
   }
   DrawManeuverSign(context);
-  DrawMapFrame(context, pan);
+  DrawMapFrame(context, pan, Redraw::kForced);
 }
 
-void MainView::DrawMapFrame(DrawContext& context, std::optional<Point> pan) {
-  RenderMap();
+void MainView::DrawMapFrame(DrawContext& context, std::optional<Point> pan, Redraw redraw) {
+  RenderMap(redraw);
   if (pan) return DrawPanPreview(context, *pan);
   const CMapCanvas& canvas = *session_.request.canvas;
   if (session_.IsCar()) session_.prompt.Draw(map_surface_.GetDC(), layout_.map.GetSize(), canvas.GetLabelFont());
   context.Blit(layout_.map.TopLeft(), map_surface_.GetSurface(), Rect::At({}, layout_.map.GetSize()));
 }
 
-void MainView::RenderMap() {
+void MainView::RenderMap(Redraw redraw) {
   CMapCanvas& canvas = *session_.request.canvas;
   VisualPrompt::Frame prompt;
   if (session_.IsCar()) {
@@ -63,8 +68,15 @@ void MainView::RenderMap() {
   bool& day_colors = canvas.View().day_colors;
   day_colors ^= prompt.swap_colors;
   const bool has_fix = !session_.IsCar() || session_.request.auto_driver->Link().HasFixOrPlayback();
-  canvas.DrawMap();
-  canvas.Paint(map_surface_.GetDC(), has_fix ? GpsFix::kPresent : GpsFix::kMissing);
+  const GpsFix fix = has_fix ? GpsFix::kPresent : GpsFix::kMissing;
+  if (mode_ == DisplayMode::kRoad) {
+    const std::shared_ptr<Route> route = session_.request.route;
+    canvas.DrawRoadView(map_surface_.GetDC(), route ? ShownRoute{route->items, route->summary} : ShownRoute(), fix,
+                        redraw);
+  } else {
+    canvas.DrawMap(Tilt::kAllowed);
+    canvas.Paint(map_surface_, fix);
+  }
   if (prompt.showing == VisualNotifications::kSign) DrawFullViewSign(map_surface_.GetDC());
   day_colors ^= prompt.swap_colors;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/display_mode.h"
 #include "app/session/route_session.h"
 #include "app/window/gps_cell.h"
+#include "display/road/map_view.h"
 #include "foundation/raster/offscreen_surface.h"
 
 namespace wendomarix {
@@ -22,13 +24,15 @@ class MainView {
   explicit MainView(RouteSession& session) : session_(session) {}
 
   void LoadPictures() { gps_cell_.LoadPictures(); }
+  DisplayMode Mode() const { return mode_; }
+  void SetMode(DisplayMode mode);
   /// Also gives the canvas its view rectangle.
   void Relayout(const Rect& client, int slider_width);
   const MainLayout& Layout() const { return layout_; }
 
   void DrawAll(DrawContext& context, std::optional<Point> pan);
   /// While the map is held, `pan` is how far the stylus has dragged it.
-  void DrawMapFrame(DrawContext& context, std::optional<Point> pan);
+  void DrawMapFrame(DrawContext& context, std::optional<Point> pan, Redraw redraw = Redraw::kIfChanged);
   void DrawManeuverSign(DrawContext& context) const;
   void DrawGpsBars(DrawContext& context);
   /// Draws it only when it is another than before.
@@ -37,12 +41,13 @@ class MainView {
 
  private:
   PanelColors Colors() const;
-  void RenderMap();
+  void RenderMap(Redraw redraw);
   void DrawFullViewSign(DrawContext& context) const;
   void DrawPanPreview(DrawContext& context, Point pan) const;
   void DrawStatusLine(DrawContext& context) const;
 
   RouteSession& session_;
+  DisplayMode mode_ = DisplayMode::kFlat;
   MainLayout layout_;
   COffscreenSurface map_surface_;
   GpsCell gps_cell_;

@@ -2,12 +2,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "display/icons/favorite_layers.h"
+#include "display/map_hit.h"
 #include "mapdb/poi/poi_database.h"
 
 namespace wendomarix {
+
+/// An icon that the picture shows.
+struct PlacedIcon {
+  Point anchor;  ///< The pixel of the point itself.
+  Rect box;      ///< A tap on its right or bottom edge still hits it.
+  PoiHit hit;
+};
+
+/// The first of them whose box holds the pixel.
+std::optional<PlacedIcon> FindPlacedIcon(std::span<const PlacedIcon> icons, Point pixel);
 
 /// The points that get an icon on the map: the shown favourites, and the POIs of the classes that are switched on.
 class IconSource {
@@ -29,6 +42,10 @@ class IconSource {
   std::vector<PoiHit> Collect(DotPoint centre, int half_side) const;
   /// Null when it has none.
   const Surface* IconOf(const PoiHit& hit) const;
+  /// Of a point that has an icon.
+  Size IconSize(const PoiHit& hit) const;
+  /// What a tap at that position has found: the icon, or else the bare map.
+  MapHit DescribeHit(const std::optional<PlacedIcon>& icon, GeoPoint position) const;
 
  private:
   CPoiDatabase* database_ = nullptr;

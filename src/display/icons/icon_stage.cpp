@@ -1,7 +1,7 @@
 #include "display/icons/icon_stage.h"
 
-#include <algorithm>
-
+#include "display/icons/signpost.h"
+#include "display/tilted/tilted_icons.h"
 #include "foundation/raster/raster_canvas.h"
 #include "mapdb/map_list.h"
 
@@ -10,6 +10,7 @@ namespace {
 
 /// Points are collected so far beyond the picture, so that the view can move a while without a new query.
 constexpr double kCollectMarginMetres = 1000;
+constexpr PoiSignpost kTiltedSignpost{.post_height = 8, .left_margin = 1};
 
 bool Covers(const DotBox& outer, const DotBox& inner) {
   return outer.Contains({inner.min_x, inner.min_y}) && outer.Contains({inner.max_x, inner.max_y});
@@ -28,6 +29,10 @@ void IconStage::Restart() {
   hit_list_.clear();
 }
 
+bool IconStage::ShowsIcons(const PictureView& view) const {
+  return source_.HasIcons() && view.zoom <= (view.tilted ? kTiltedZoomLimit : kZoomLimit);
+}
+
 void IconStage::CollectIcons(const MapList& map, const PictureView& view) {
   if (collected_square_ && Covers(*collected_square_, view.window)) return;
   const int half_side = view.radius_dots + map.GetProjection().MetresToDots(kCollectMarginMetres);
@@ -38,7 +43,7 @@ void IconStage::CollectIcons(const MapList& map, const PictureView& view) {
 
 void IconStage::DrawPoiIcons(DrawCall& call) {
   const PictureView& view = call.view;
-  if (!source_.HasIcons() || view.zoom > kZoomLimit) return;
+  if (!ShowsIcons(view)) return;
   CollectIcons(call.map, view);
   if (next_ == 0) grid_.Fill(false);
 
@@ -49,7 +54,7 @@ void IconStage::DrawPoiIcons(DrawCall& call) {
     const Surface* icon = source_.IconOf(hit);
     if (!icon || !view.transform.IsOnRaster(anchor)) continue;
 
-    const Size size = IsFavorite(hit) ? icon->GetSize() : Size{IconSource::kPoiIconSide, IconSource::kPoiIconSide};
+    const Size size = source_.IconSize(hit);
     const Point corner = anchor - Point{size.width / 2, size.height / 2};
     const Point cell = COccupancyGrid::CellAt(corner);
     if (grid_.TestRect(cell, COccupancyGrid::CellsFor(size))) continue;
@@ -66,10 +71,15 @@ void IconStage::DrawPoiIcons(DrawCall& call) {
   }
 }
 
-std::optional<PlacedIcon> IconStage::FindIconAt(Point pixel) const {
-  const auto icon = std::ranges::find_if(hit_list_, [pixel](const auto& placed) { return Touches(placed.box, pixel); });
-  if (icon == hit_list_.end()) return std::nullopt;
-  return *icon;
+void IconStage::DrawPoiIcons3D(const DrawCall& call) {
+  if (ShowsIcons(call.view)) CollectIcons(call.map, call.view);
+}
+
+void IconStage::PaintPoiIcons3D(DrawContext& dc, const PictureView& view, const CEnhanced3DView& tilt, Point origin) {
+  if (!ShowsIcons(view)) return;
+  hit_list_ = PlaceTiltedIcons(collected_, source_, view.transform, tilt, grid_);
+  for (PlacedIcon& icon : hit_list_) icon.anchor = icon.anchor + origin;
+  DrawSignposts(dc, source_, hit_list_, kTiltedSignpost);
 }
 
 }  // namespace wendomarix

@@ -9,17 +9,14 @@
 
 namespace wendomarix {
 
-/// An icon that the picture shows.
-struct PlacedIcon {
-  Point anchor;  ///< The pixel of the point itself.
-  Rect box;      ///< A tap on its right or bottom edge still hits it.
-  PoiHit hit;
-};
+class CEnhanced3DView;
+class DrawContext;
 
 /// The second stage of a picture: the icons of favourites and POIs, none on top of another.
 class IconStage {
  public:
   static constexpr std::uint32_t kZoomLimit = 672;
+  static constexpr std::uint32_t kTiltedZoomLimit = kZoomLimit / 4;
 
   explicit IconStage(const IconSource& source) : source_(source) {}
 
@@ -31,11 +28,16 @@ class IconStage {
 
   /// Goes on where the last call ran out of time.
   void DrawPoiIcons(DrawCall& call);
+  /// For a tilted picture the stage only collects the points. They must stand upright, so they go on the screen.
+  void DrawPoiIcons3D(const DrawCall& call);
+  /// `origin` is the top left of the rectangle into which `tilt` has just rendered the picture.
+  void PaintPoiIcons3D(DrawContext& dc, const PictureView& view, const CEnhanced3DView& tilt, Point origin);
 
-  /// The first icon drawn whose box holds the raster pixel.
-  std::optional<PlacedIcon> FindIconAt(Point pixel) const;
+  /// The first icon whose box holds the pixel: one of the raster, or for a tilted picture one of the screen.
+  std::optional<PlacedIcon> FindIconAt(Point pixel) const { return FindPlacedIcon(hit_list_, pixel); }
 
  private:
+  bool ShowsIcons(const PictureView& view) const;
   void CollectIcons(const MapList& map, const PictureView& view);
 
   const IconSource& source_;

@@ -112,6 +112,13 @@ Surface PositionPin() {
   return sketch.Finish();
 }
 
+Surface DestinationArrow() {
+  Sketch sketch(kPinSide);
+  sketch.Polygon({{8, 0}, {19, 0}, {19, 12}, {26, 12}, {13.5, 27.5}, {1, 12}, {8, 12}}, kWhite);
+  sketch.Polygon({{9.5, 1.5}, {17.5, 1.5}, {17.5, 13.5}, {23, 13.5}, {13.5, 25.25}, {4, 13.5}, {9.5, 13.5}}, kPinBody);
+  return sketch.Finish();
+}
+
 }  // namespace
 
 Surface LoadResourceBitmap(ResourceBitmap id) {
@@ -122,6 +129,8 @@ Surface LoadResourceBitmap(ResourceBitmap id) {
       return VehicleWithoutFix();
     case ResourceBitmap::kVehicleNorthUp:
       return Dial().Finish();
+    case ResourceBitmap::kDestinationArrow:
+      return DestinationArrow();
     case ResourceBitmap::kPositionPin:
       return PositionPin();
   }

@@ -8,8 +8,9 @@ namespace wendomarix {
 enum class ResourceBitmap {
   kVehicleHeadingUp = 229,  ///< 31 x 31.
   kVehicleWithoutFix = 230,
-  kVehicleNorthUp = 232,  ///< An empty dial; the heading arrow is drawn over it.
-  kPositionPin = 236,     ///< 27 x 27.
+  kVehicleNorthUp = 232,    ///< An empty dial; the heading arrow is drawn over it.
+  kDestinationArrow = 234,  ///< It points at the middle of its bottom edge.
+  kPositionPin = 236,       ///< 27 x 27.
 };
 
 inline constexpr Point kPositionPinTip{7, 23};

@@ -37,10 +37,10 @@ void MapRenderer::StartPicture(const MapList& map, const PictureView& view) {
 bool MapRenderer::Draw(MapList& map, std::span<MarkedCollections> highlights, int budget_ms) {
   DrawCall call{map, view_, raster_, budget_ms};
   pages_.DrawPages(call, *anchors_);
-  if (!call.suspended) icons_.DrawPoiIcons(call);
+  if (!call.suspended) view_.tilted ? icons_.DrawPoiIcons3D(call) : icons_.DrawPoiIcons(call);
   if (!call.suspended) {
     DrawMarkedCollections(call, highlights);
-    labels_.DrawLabels(call, *anchors_);
+    if (!view_.tilted) labels_.DrawLabels(call, *anchors_);
   }
   suspended_ = call.suspended;
   return call.changed;

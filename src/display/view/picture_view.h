@@ -18,6 +18,7 @@ struct PictureLook {
   std::uint32_t zoom = 0;
   bool day_colors = true;
   MapFontScale font_scale;
+  bool tilted = false;  ///< It is to be shown in perspective, so it gets neither labels nor icons.
 
   bool operator==(const PictureLook&) const = default;
 };

@@ -6,6 +6,8 @@
 
 namespace wendomarix {
 
+enum class GpsFix { kMissing, kPresent };
+
 /// What the owners of the canvas ask it to show. They write the fields at will; the next `DrawMap` and `Paint` follow.
 struct ViewSettings {
   Rect rect;             ///< Where `Paint` puts the picture.
@@ -18,6 +20,7 @@ struct ViewSettings {
   bool heading_up = true;
   bool auto_zoom = false;
 
+  bool enhanced_3d = false;  ///< The map is tilted for those callers that allow it.
   bool day_colors = true;
   DistanceUnits units = DistanceUnits::kKilometres;
   MapFontSettings font;  ///< Labels are drawn at their style's height times its scale.
