@@ -209,6 +209,7 @@ bool CEditPropertiesDlg::StoreName() {
   const Text& typed = name_field_.GetText();
   if (NamesCategory() ? !IsValidCategoryName(typed) : !IsValidTripName(typed)) {
     ShowPlaceMessage(NamesCategory() ? u"IDS_CATEGORY_BAD_NAME" : u"IDS_TRIP_BAD_NAME", Icon::kWarning);
+    name_field_.SetFocus();
     return false;
   }
   name_ = mode_ == Mode::kNewTrip && typed.empty() ? Text(kDefaultTripName) : typed;

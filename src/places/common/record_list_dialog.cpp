@@ -88,7 +88,7 @@ void RecordListDialog::FillList() {
 }
 
 Text RecordListDialog::SelectionText(TextView collection) const {
-  return Text(collection) + u": " + rows_.GetSelectedText().value_or(GetStdMsgParms(u"IDS_EMPTY_LIST"));
+  return JoinNonEmpty({collection, rows_.GetSelectedText().value_or(GetStdMsgParms(u"IDS_EMPTY_LIST"))}, u": ");
 }
 
 void RecordListDialog::WarnOfEmptyList() { ShowPlaceMessage(u"IDS_ADDRESSBOOK_MSG4", Icon::kWarning); }
