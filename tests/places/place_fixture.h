@@ -43,6 +43,12 @@ class PlaceTest : public testing::Test {
   void Tap(Texts... texts) {
     (user_.Tap(texts), ...);
   }
+  /// Replaces the text of the box that has the focus.
+  void Retype(std::string_view text) {
+    constexpr int kLongestText = 40;
+    user_.PressKey(Key::kBackspace, kLongestText);
+    user_.Type(text);
+  }
   /// The picture at the right end of a strip.
   void TapStripEnd(int row) { user_.Tap(Point{230, kTitleBarHeight + row * dialog_->CaptionHeight() + 10}); }
 
@@ -66,7 +72,7 @@ class PlaceTest : public testing::Test {
                       {"DE", Named(kResidential, "High Street")},
                       {"GBI", Named(kResidential, "Mühlweg")},
                       {"HIJ", Named(kResidential, "Orchard Lane")},
-                      {"DK", Named(kResidential, "Quay Road")}},
+                      {"DK", Named(kResidential, "Quay Road").With("toll", "yes")}},
                      {{'a', House(2, "High Street", "Ashford", "1000")},
                       {'b', House(8, "High Street", "Ashford", "1000")},
                       {'c', House(20, "High Street", "Ashford", "1000")},
@@ -76,7 +82,8 @@ class PlaceTest : public testing::Test {
                       {'m', House(2, "High Street", "Brook", "2000")},
                       {'n', House(10, "High Street", "Brook", "2000")},
                       {'G', Town("Ashford")},
-                      {'K', Town("Brook")}}};
+                      {'K', Town("Brook")}},
+                     {.folder = tree_ / InstallTree::kEmptyMapName}};
   TestPlanner planner_{map_};
   CMapCanvas canvas_;
   NavigationRequest request_;

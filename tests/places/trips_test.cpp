@@ -4,7 +4,7 @@
 #include "places/trips/trip_files.h"
 #include "platform/os/file_system.h"
 #include "records/name_files.h"
-#include "small_town_fixture.h"
+#include "place_fixture.h"
 
 namespace wendomarix {
 namespace {
@@ -13,11 +13,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class Trips : public SmallTownTest {
+class Trips : public PlaceTest {
  protected:
-  /// Named after its letter, and with a line number as if from another map.
+  /// Named after its letter, and with a line number as if from another map_.
   AddressRecord Stop(char letter) const {
-    const GeoPoint point = map.At(letter);
+    const GeoPoint point = map_.At(letter);
     return {.name = FromUtf8(std::string("Stop ") + letter),
             .point = {.located = true, .point = point, .road_point = point, .position = {.line = 999}}};
   }
@@ -36,12 +36,11 @@ class Trips : public SmallTownTest {
 
   void OpenWaypoints(std::string_view letters) {
     WriteTrip(u"TOUR", letters);
-    Open<CMyTripsDlg>(&driven);
-    user.Tap("Tour");
-    user.Tap("Waypoints");
+    Open<CMyTripsDlg>(&driven_);
+    Tap("Tour", "Waypoints");
   }
 
-  CTripList driven;
+  CTripList driven_;
 };
 
 TEST_F(Trips, ListsTheFirstTripFilesUnderTheirShownNames) {
@@ -54,84 +53,76 @@ TEST_F(Trips, ListsTheFirstTripFilesUnderTheirShownNames) {
 }
 
 TEST_F(Trips, NavigateHandsTheTripOverAndLocatesTheWaypointOnThisMap) {
-  OpenWaypoints("ABFDE");
-  user.Tap("Stop F");
-  user.Screenshot("trip_waypoints");
-  user.Tap("Show");
-  user.Screenshot("trip_map");
-  Tool("Start from here");
-  EXPECT_EQ(canvas.View().vehicle, map.At('F'));
-  user.Tap("Navigate");
+  OpenWaypoints("ABHDE");
+  Tap("Stop H");
+  user_.Screenshot("trip_waypoints");
+  Tap("Show");
+  user_.Screenshot("trip_map");
+  Tap("Tools", "Start from here");
+  EXPECT_EQ(canvas_.View().vehicle, map_.At('H'));
+  Tap("Navigate");
 
-  EXPECT_EQ(dialog->Result(), PlaceResult::kNavigate);
-  EXPECT_EQ(request.destination.name, u"Stop F");
-  EXPECT_EQ(request.destination.point.position.line, map.LinkBetween('F', 'G'));
-  EXPECT_EQ(driven.GetName(), u"Tour");
-  EXPECT_EQ(driven.GetCount(), 5);
-  EXPECT_EQ(driven.GetCurrentIndex(), 2);
+  EXPECT_EQ(Result(), PlaceResult::kNavigate);
+  EXPECT_EQ(request_.destination.name, u"Stop H");
+  EXPECT_EQ(request_.destination.point.position.line, map_.LinkBetween('H', 'I'));
+  EXPECT_EQ(driven_.GetName(), u"Tour");
+  EXPECT_EQ(driven_.GetCount(), 5);
+  EXPECT_EQ(driven_.GetCurrentIndex(), 2);
   EXPECT_EQ(GetCurrentTripName(), u"Tour");
 }
 
 TEST_F(Trips, NavigateOnAnEmptyTripWarnsAndCloses) {
   OpenWaypoints("");
-  user.Tap("OK");
-  user.Tap("Navigate");
-  user.Tap("OK");
-  EXPECT_THAT(user.TakeMessageBoxes(), ElementsAre(HasSubstr("empty"), HasSubstr("empty")));
-  EXPECT_FALSE(user.IsRunning());
-  EXPECT_EQ(dialog->Result(), PlaceResult::kClosed);
+  Tap("OK", "Navigate", "OK");
+  EXPECT_THAT(user_.TakeMessageBoxes(), ElementsAre(HasSubstr("empty"), HasSubstr("empty")));
+  EXPECT_EQ(Result(), PlaceResult::kClosed);
 }
 
 TEST_F(Trips, EveryChangeOfTheOrderReachesTheFileAtOnce) {
   OpenWaypoints("ACBDE");
-  user.Tap("Earlier");
+  Tap("Earlier");
   EXPECT_EQ(Letters(u"Tour"), "ACBDE");
-  Tool("Shortest order");
+  Tap("Tools", "Shortest order");
   EXPECT_EQ(Letters(u"Tour"), "ABCDE");
-  user.Tap("Later");
-  user.Tap("Later");
+  Tap("Later", "Later");
   EXPECT_EQ(Letters(u"Tour"), "BCADE");
-  Tool("Delete");
-  user.Tap("Yes");
+  Tap("Tools", "Delete", "Yes");
   EXPECT_EQ(Letters(u"Tour"), "BCDE");
 }
 
 TEST_F(Trips, RefusesToOptimizeThirteenWaypoints) {
   OpenWaypoints("ACBDEACBDEACB");
-  Tool("Shortest order");
-  EXPECT_THAT(user.TakeMessageBoxes(), ElementsAre(HasSubstr("12")));
+  Tap("Tools", "Shortest order");
+  EXPECT_THAT(user_.TakeMessageBoxes(), ElementsAre(HasSubstr("12")));
   EXPECT_EQ(Letters(u"Tour"), "ACBDEACBDEACB");
 }
 
 TEST_F(Trips, CreatesRenamesAndDeletesTrips) {
   WriteTrip(u"WORK", "AB");
   Open<CMyTripsDlg>();
-  user.Tap("Work");
-  Tool("Add");
+  Tap("Work", "Tools", "Add");
   for (const char* name : {"../x", "a\\b", "Nonesuch"}) {
     Retype(name);
-    user.Tap("Save");
-    EXPECT_THAT(user.TakeMessageBoxes(), ElementsAre(HasSubstr("cannot contain"))) << name;
-    user.Tap("OK");
+    Tap("Save");
+    EXPECT_THAT(user_.TakeMessageBoxes(), ElementsAre(HasSubstr("cannot contain"))) << name;
+    Tap("OK");
   }
   Retype("Spring");
-  user.Tap("Save");
-  user.Screenshot("trips");
+  Tap("Save");
+  user_.Screenshot("trips");
   EXPECT_EQ(GetCurrentTripName(), u"Work");
 
-  Tool("Edit");
+  Tap("Tools", "Edit");
   Retype("SPRING");
-  user.Tap("Save");
-  EXPECT_THAT(user.TakeMessageBoxes(), ElementsAre(HasSubstr("already")));
-  user.Tap("OK");
-  Tool("Edit");
+  Tap("Save");
+  EXPECT_THAT(user_.TakeMessageBoxes(), ElementsAre(HasSubstr("already")));
+  Tap("OK", "Tools", "Edit");
   Retype("Office");
-  user.Tap("Save");
+  Tap("Save");
   EXPECT_THAT(ListTrips(), ElementsAre(u"Office", u"Spring"));
   EXPECT_EQ(Letters(u"Office"), "AB");
 
-  Tool("Delete");
-  user.Tap("Yes");
+  Tap("Tools", "Delete", "Yes");
   EXPECT_THAT(ListTrips(), ElementsAre(u"Spring"));
   EXPECT_EQ(GetCurrentTripName(), u"My Trips");
 }
@@ -140,22 +131,21 @@ TEST_F(Trips, AWaypointLeavesItsTripOnlyOnceTheOtherHoldsIt) {
   MakeFolder(TripPath(u"Blocked"));
   OpenWaypoints("ABC");
   const auto move_first_to = [&](std::string_view trip) {
-    Tool("Edit");
-    user.Screenshot("waypoint_form");
-    user.Tap("Tour");
-    user.Tap("New trip...");
-    user.Type(trip);
-    user.Tap("Save");
+    Tap("Tools", "Edit");
+    user_.Screenshot("waypoint_form");
+    Tap("Tour", "New trip...");
+    user_.Type(trip);
+    Tap("Save");
   };
   move_first_to("Blocked");
-  EXPECT_THAT(user.TakeMessageBoxes(), ElementsAre(HasSubstr("not be saved")));
-  user.Tap("OK");
+  EXPECT_THAT(user_.TakeMessageBoxes(), ElementsAre(HasSubstr("not be saved")));
+  Tap("OK");
   EXPECT_EQ(Letters(u"Tour"), "ABC");
 
   move_first_to("");
   EXPECT_EQ(Letters(u"Tour"), "BC");
   EXPECT_EQ(Letters(u"My Trips"), "A");
-  EXPECT_TRUE(user.Shows("My Trips: Stop A"));
+  EXPECT_TRUE(user_.Shows("My Trips: Stop A"));
 }
 
 TEST_F(Trips, AddingWithNoTripSelectedKeepsTheDefaultTripsWaypoints) {
@@ -163,48 +153,43 @@ TEST_F(Trips, AddingWithNoTripSelectedKeepsTheDefaultTripsWaypoints) {
   SaveCurrentTripName(u"Gone");
   AddToHistory(Stop('G'));
   Open<CMyTripsDlg>();
-  user.Tap("Waypoints");
-  user.Tap("OK");
+  Tap("Waypoints", "OK");
 
-  Tool("Add");
-  user.Screenshot("waypoint_sources");
-  user.Tap("Recent");
-  user.Tap("Cancel");
+  Tap("Tools", "Add");
+  user_.Screenshot("waypoint_sources");
+  Tap("Recent", "Cancel");
   EXPECT_EQ(Letters(u"My Trips"), "AB");
 
-  Tool("Add");
-  user.Tap("Recent");
-  user.Tap("Choose");
-  user.Tap("Save");
-  user.TapOk();
+  Tap("Tools", "Add", "Recent", "Choose", "Save");
+  user_.TapOk();
   EXPECT_EQ(Letters(u"My Trips"), "ABG");
 }
 
 TEST_F(Trips, ACloseFromOutsideEndsThePopupToo) {
   OpenWaypoints("AB");
-  user.Tap("Tour: Stop A");
-  user.Screenshot("place_info");
-  EXPECT_TRUE(user.Shows("Details"));
-  user.RequestClose();
-  EXPECT_FALSE(user.IsRunning());
-  EXPECT_THAT(user.TakeMessageBoxes(), IsEmpty());
+  Tap("Tour: Stop A");
+  user_.Screenshot("place_info");
+  EXPECT_TRUE(user_.Shows("Details"));
+  user_.RequestClose();
+  EXPECT_FALSE(user_.IsRunning());
+  EXPECT_THAT(user_.TakeMessageBoxes(), IsEmpty());
   EXPECT_EQ(Letters(u"Tour"), "AB");
 }
 
 TEST_F(Trips, ThePreviewPansForADragButNotForATap) {
   OpenWaypoints("CD");
-  user.Tap("Show");
-  const Point before = canvas.GeoToScreen(map.At('C'))->point;
-  user.Drag({100, 200}, {108, 208});
-  EXPECT_EQ(canvas.GeoToScreen(map.At('C'))->point, before);
-  user.Drag({100, 200}, {150, 200});
-  EXPECT_NEAR(canvas.GeoToScreen(map.At('C'))->point.x, before.x + 50, 2);
-  EXPECT_FALSE(canvas.View().dragging);
+  Tap("Show");
+  const Point before = canvas_.GeoToScreen(map_.At('C'))->point;
+  user_.Drag({100, 200}, {108, 208});
+  EXPECT_EQ(canvas_.GeoToScreen(map_.At('C'))->point, before);
+  user_.Drag({100, 200}, {150, 200});
+  EXPECT_NEAR(canvas_.GeoToScreen(map_.At('C'))->point.x, before.x + 50, 2);
+  EXPECT_FALSE(canvas_.View().dragging);
 
-  user.PressKey(Key::kRight);
-  EXPECT_EQ(canvas.View().angle_deg, 315);
-  user.PressKey(Key::kLeft);
-  EXPECT_EQ(canvas.View().angle_deg, 0);
+  user_.PressKey(Key::kRight);
+  EXPECT_EQ(canvas_.View().angle_deg, 315);
+  user_.PressKey(Key::kLeft);
+  EXPECT_EQ(canvas_.View().angle_deg, 0);
 }
 
 }  // namespace

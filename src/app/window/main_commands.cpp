@@ -64,8 +64,11 @@ void CMainDlg::DispatchCommand(MainCommand command) {
       return Finish();
 
     case kTripsCommand:
+      RunTrips();
+      return Finish();
     case kAvoidRoadsCommand:
-      return Beep();
+      RunAvoidRoads();
+      return Finish();
 
     case kPoiCommand:
       RunPoiSearch();

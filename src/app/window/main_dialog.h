@@ -114,6 +114,10 @@ class CMainDlg : public Dialog {
   void RunPoiSearch();
   void RunContacts();
 
+  // trip_commands.cpp: the trips and the roads to avoid.
+  void RunTrips();
+  void RunAvoidRoads();
+
   CMapCanvas& Canvas() { return engines_->canvas; }
 
   CIniSettings settings_;
