@@ -133,7 +133,7 @@ TEST_F(AvoidRoads, AddsARoadPickedInTheAddressSearch) {
 }
 
 TEST_F(AvoidRoads, AFailedSaveIsReported) {
-  MakeFolder(GetForLinksFolder() / "Town.cos");
+  MakeFolder(GetForLinksFolder() / "Empty.cos");
   Open<CAvoidRoadsDlg>(false);
   Tap("Avoid");
   user_.TapOk();

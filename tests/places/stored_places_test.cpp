@@ -30,10 +30,6 @@ class Favorites : public PlaceTest {
       AppendAddressRecord(place);
   }
 
-  void Retype(std::string_view text) {
-    user_.PressKey(Key::kBackspace, 20);
-    user_.Type(text);
-  }
   void Tick(std::string_view category) { user_.Tap(Point{10, user_.Where(category).Centre().y}); }
   static Pixel IconColor(TextView category) { return LoadCategoryIcon(category).Row(0)[0]; }
 };

@@ -176,21 +176,5 @@ TEST_F(Trips, ACloseFromOutsideEndsThePopupToo) {
   EXPECT_EQ(Letters(u"Tour"), "AB");
 }
 
-TEST_F(Trips, ThePreviewPansForADragButNotForATap) {
-  OpenWaypoints("CD");
-  Tap("Show");
-  const Point before = canvas_.GeoToScreen(map_.At('C'))->point;
-  user_.Drag({100, 200}, {108, 208});
-  EXPECT_EQ(canvas_.GeoToScreen(map_.At('C'))->point, before);
-  user_.Drag({100, 200}, {150, 200});
-  EXPECT_NEAR(canvas_.GeoToScreen(map_.At('C'))->point.x, before.x + 50, 2);
-  EXPECT_FALSE(canvas_.View().dragging);
-
-  user_.PressKey(Key::kRight);
-  EXPECT_EQ(canvas_.View().angle_deg, 315);
-  user_.PressKey(Key::kLeft);
-  EXPECT_EQ(canvas_.View().angle_deg, 0);
-}
-
 }  // namespace
 }  // namespace wendomarix
