@@ -1,8 +1,8 @@
 #include "foundation/settings/folders.h"
 #include "guidance/avoided_roads.h"
+#include "place_fixture.h"
 #include "places/avoid/avoid_roads_dialog.h"
 #include "platform/os/file_system.h"
-#include "place_fixture.h"
 
 namespace wendomarix {
 namespace {

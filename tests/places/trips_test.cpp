@@ -1,10 +1,10 @@
 #include "foundation/settings/folders.h"
 #include "guidance/trip_list.h"
+#include "place_fixture.h"
 #include "places/trips/my_trips_dialog.h"
 #include "places/trips/trip_files.h"
 #include "platform/os/file_system.h"
 #include "records/name_files.h"
-#include "place_fixture.h"
 
 namespace wendomarix {
 namespace {

@@ -29,12 +29,9 @@ constexpr bool (*kPickers[])(PlaceDialog&) = {PickAddress, PickPoi, PickFavorite
 
 bool PickWaypoint(PlaceDialog& opener, int source) {
   NavigationRequest& request = opener.Request();
-  // A picker may run a picker of its own, which would push the main window's view off the stack of two.
-  const MapViewState main_view = request.current_view;
   request.SaveMapView();
   const bool picked = kPickers[source - kFromAddress](opener);
   request.RestoreMapView();
-  request.current_view = main_view;
   return picked;
 }
 
