@@ -181,11 +181,13 @@ TEST_F(Renderer, DrawsDamagedMapsWithoutHarmAndIsNotReenteredFromTheirMessages) 
     canvas_.ClearMarkedCollections();
     canvas_.MapClose();
     ASSERT_TRUE(WriteWholeFile(damaged_path, damaged));
-    if (!canvas_.LoadMap(damaged_path, map_->TabPath(), {480, 480})) continue;
+    if (!canvas_.LoadMap(damaged_path, map_->TabPath(), {480, 480}, screen_.GetSize())) continue;
     ShowRoute(80, 30, {{0}, {1}, {2}});
     drawing = true;
     for (const int zoom : {42, 1344}) LookAt('B', zoom);
     drawing = false;
+    DrawContext dc(screen_);
+    canvas_.DrawRoadView(dc, {std::vector<PathItem>{{0}, {1}, {2}}, {}}, GpsFix::kPresent, Redraw::kForced);
     ++frames;
   }
   SetMapHost(previous);

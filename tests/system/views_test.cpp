@@ -9,7 +9,8 @@ namespace {
 using testing::Contains;
 
 const TestMap& Village() {
-  static const TestMap map(R"(
+  static const TestMap map(
+      R"(
           C--------D
           |
           |f
@@ -19,8 +20,8 @@ const TestMap& Village() {
           |
           A
       )",
-                           {{"ABC", Named(kPrimary, "High Street")}, {"CD", Named(kResidential, "Mill Lane")}, {"EB", kResidential}},
-                           {{'f', Amenity("fuel", "Star")}}, {.metres_per_character = 40});
+      {{"ABC", Named(kPrimary, "High Street")}, {"CD", Named(kResidential, "Mill Lane")}, {"EB", kResidential}},
+      {{'f', Amenity("fuel", "Star")}}, {.metres_per_character = 40});
   return map;
 }
 
@@ -73,8 +74,10 @@ TEST_P(PerspectiveViews, GuideToTheDestinationAndAnswerTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PerspectiveViews,
-                         testing::Values(ViewCase{"3D roads", "Day", {240, 320}}, ViewCase{"3D roads", "Night", {480, 640}},
-                                         ViewCase{"3D map", "Night", {240, 320}}, ViewCase{"3D map", "Day", {480, 640}}));
+                         testing::Values(ViewCase{"3D roads", "Day", {240, 320}},
+                                         ViewCase{"3D roads", "Night", {480, 640}},
+                                         ViewCase{"3D map", "Night", {240, 320}},
+                                         ViewCase{"3D map", "Day", {480, 640}}));
 
 }  // namespace
 }  // namespace wendomarix

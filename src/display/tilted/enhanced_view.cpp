@@ -114,13 +114,14 @@ void CEnhanced3DView::BuildRowTables(const CEnhanced3DViewCamera& camera, int ro
 void CEnhanced3DView::CopyRows(const CRasterCanvas& source, CRasterCanvas& target, const Rect& interior) const {
   const std::ptrdiff_t stride = target.GetSize().width;
   for (int index = 0; index < std::ssize(rows_); ++index) {
-    const auto& [first_column, target_x] = rows_[index];
-    const auto samples = source.GetSurface().Row(kFirstSourceRow + index).subspan(first_column, target_x.size());
+    const Row& row = rows_[index];
+    const auto samples =
+        source.GetSurface().Row(kFirstSourceRow + index).subspan(row.first_column, row.target_x.size());
     const int top = std::max(target_y_[index] - 1, 0);
     const int bottom = std::min(top + kSpotSide, interior.Height());
     const auto paint_run = [&](std::size_t first, std::size_t last) {
-      const int left = target_x[first];
-      const int length = std::min(target_x[last] + kSpotSide, interior.Width()) - left;
+      const int left = row.target_x[first];
+      const int length = std::min(row.target_x[last] + kSpotSide, interior.Width()) - left;
       for (int y = top; y < bottom && length > 0; ++y) {
         const std::ptrdiff_t start = (interior.top + y) * stride + interior.left + left;
         std::ranges::fill(target.GetBits16().subspan(start, length), samples[first]);
