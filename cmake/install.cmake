@@ -21,3 +21,11 @@ install(CODE [[
   endforeach()
 ]] COMPONENT common)
 install(DIRECTORY ${built_common} DESTINATION . COMPONENT common MESSAGE_NEVER PATTERN Favorites EXCLUDE)
+
+# The sample town's contacts go only into a first installation: the user may since have edited or deleted them.
+install(CODE "set(sample_contacts [[${PROJECT_SOURCE_DIR}/assets/sample_town/millbrook.vcf]])" COMPONENT contacts)
+install(CODE [[
+  if(NOT EXISTS "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/COMMON/Contacts")
+    file(INSTALL "${sample_contacts}" DESTINATION "${CMAKE_INSTALL_PREFIX}/COMMON/Contacts" MESSAGE_NEVER)
+  endif()
+]] COMPONENT contacts)
