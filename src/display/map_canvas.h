@@ -94,8 +94,8 @@ class CMapCanvas : public MapList {
   std::uint32_t SliderPosToScale(int position, int range);
   /// The zoom value, not yet clamped, at which two points lie `width` pixels apart; nothing for a width below 1.
   std::optional<std::uint32_t> GetZoomToFit(GeoPoint a, GeoPoint b, int width) const;
-  /// The same for the north-up box that has them as corners.
-  std::optional<std::uint32_t> GetZoomToFitRect(GeoPoint a, GeoPoint b, Size size) const;
+  /// The same for the north-up box that has them as corners, on a map that is turned by that angle.
+  std::optional<std::uint32_t> GetZoomToFitRect(GeoPoint a, GeoPoint b, Size size, double angle_deg = 0) const;
 
   /// Nothing for a position outside the map.
   std::optional<ScreenPosition> GeoToScreen(GeoPoint position) const;

@@ -36,10 +36,15 @@ std::optional<std::uint32_t> CMapCanvas::GetZoomToFit(GeoPoint a, GeoPoint b, in
   return ZoomToSpan(Distance(DegToDot(a).point, DegToDot(b).point), width);
 }
 
-std::optional<std::uint32_t> CMapCanvas::GetZoomToFitRect(GeoPoint a, GeoPoint b, Size size) const {
+std::optional<std::uint32_t> CMapCanvas::GetZoomToFitRect(GeoPoint a, GeoPoint b, Size size, double angle_deg) const {
   if (!loaded_ || size.width < 1 || size.height < 1) return std::nullopt;
   const DotBox box = DotBox::Spanning(DegToDot(a).point, DegToDot(b).point);
-  return std::max(ZoomToSpan(box.max_x - box.min_x, size.width), ZoomToSpan(box.max_y - box.min_y, size.height));
+  const int width = box.max_x - box.min_x;
+  const int height = box.max_y - box.min_y;
+  const double cosine = std::abs(std::cos(angle_deg * map_format::kRadiansPerDegree));
+  const double sine = std::abs(std::sin(angle_deg * map_format::kRadiansPerDegree));
+  return std::max(ZoomToSpan(width * cosine + height * sine, size.width),
+                  ZoomToSpan(width * sine + height * cosine, size.height));
 }
 
 std::optional<ScreenPosition> CMapCanvas::GeoToScreen(GeoPoint position) const {

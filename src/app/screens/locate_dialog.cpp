@@ -1,10 +1,10 @@
 #include "app/screens/locate_dialog.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "app/cursor/describe_road.h"
 #include "app/panel_colors.h"
+#include "app/screens/map_angle.h"
 #include "display/map_canvas.h"
 #include "display/overlay/map_marker.h"
 #include "foundation/interface/fonts.h"
@@ -97,13 +97,7 @@ Text CLocateDlg::BuildDescription() {
   road_start_ = point_at(reversed ? 0 : kWholeLinePercent);
   road_end_ = point_at(reversed ? kWholeLinePercent : 0);
   HighlightRoad(*request_.canvas, place->line);
-
-  const double east = road_end_.longitude - road_start_.longitude;
-  const double north = road_end_.latitude - road_start_.latitude;
-  if (const double length = std::hypot(east, north); length > 0) {
-    const double from_north_deg = std::acos(north / length) * 180 / std::numbers::pi;
-    view.angle_deg = std::trunc(east >= 0 ? 360 - from_north_deg : from_north_deg);
-  }
+  if (const auto angle_deg = MapAngleTowardsDeg(road_start_, road_end_)) view.angle_deg = std::trunc(*angle_deg);
   return DescribeSides(map, *place, reversed);
 }
 

@@ -5,23 +5,13 @@
 #include "app/session/travel_time.h"
 #include "display/map_canvas.h"
 #include "foundation/interface/texts.h"
+#include "guidance/readouts.h"
 #include "platform/os/format.h"
 
 namespace wendomarix {
 namespace {
 
 constexpr Tick kTurnMs = 5000;
-constexpr double kKphPerMps = 3.6;
-constexpr double kMphPerMps = 2.237;
-constexpr double kFeetPerMetre = 3.2808;
-constexpr double kMetresPerMile = 1609.344;
-
-Text SpeedReadout(const DriveReport& report, bool miles) {
-  return FormatText("{}: {:.0f} {}  {}: {:.0f} {}", GetStdMsgParms(u"IDS_GPSDLG_CAP4"),
-                    report.speed_mps * (miles ? kMphPerMps : kKphPerMps),
-                    GetStdMsgParms(miles ? u"IDS_COMMON_MPH" : u"IDS_COMMON_KPH"), GetStdMsgParms(u"IDS_GPSDLG_CAP3"),
-                    report.altitude_m * (miles ? kFeetPerMetre : 1), miles ? "f" : "m");
-}
 
 }  // namespace
 
@@ -41,12 +31,9 @@ void InfoPanel::Rotate(const CIniSettings& settings) {
 }
 
 Text InfoPanel::Readout(const RouteSession& session, const DriveReport& report) const {
-  const bool miles = session.request.canvas->View().units == DistanceUnits::kMiles;
-  if (mode_ == kPosition) {
-    return FormatText("{}: {:.5f}  {}: {:.5f}", GetStdMsgParms(u"IDS_GPSDLG_CAP1"), report.fix.latitude,
-                      GetStdMsgParms(u"IDS_GPSDLG_CAP2"), report.fix.longitude);
-  }
-  if (mode_ == kSpeed) return SpeedReadout(report, miles);
+  const DistanceUnits units = session.request.canvas->View().units;
+  if (mode_ == kPosition) return LatitudeReadout(report.fix.latitude) + u"  " + LongitudeReadout(report.fix.longitude);
+  if (mode_ == kSpeed) return SpeedReadout(report.speed_mps, units) + u"  " + AltitudeReadout(report.altitude_m, units);
 
   const std::optional<Remaining>& remaining = session.progress.remaining;
   if (mode_ == kTimeLeft && remaining) {
@@ -55,6 +42,7 @@ Text InfoPanel::Readout(const RouteSession& session, const DriveReport& report) 
                       GetStdMsgParms(u"IDS_SHOWROUTE_CAP4"), time.duration);
   }
   if (mode_ == kDistanceLeft && remaining) {
+    const bool miles = units == DistanceUnits::kMiles;
     return FormatText("{}: {:.1f} {}", GetStdMsgParms(u"IDS_SHOWROUTE_CAP3"),
                       remaining->distance_m / (miles ? kMetresPerMile : 1000), miles ? "Miles" : "Kilometers");
   }

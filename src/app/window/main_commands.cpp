@@ -49,8 +49,11 @@ void CMainDlg::DispatchCommand(MainCommand command) {
       CancelRoute();
       return Finish();
     case kTurnByTurnCommand:
+      if (CheckForManeuvers()) RunManeuverViewer(0);
+      return;
     case kShowRouteCommand:
-      return Beep();
+      RunRouteOverview();
+      return Finish();
 
     case kAddressCommand:
       RunAddressSearch();
@@ -84,8 +87,10 @@ void CMainDlg::DispatchCommand(MainCommand command) {
     case kAlertsSettingsCommand:
     case kGpsSettingsCommand:
     case kLookAndFeelCommand:
+      return DispatchSettingsCommand(command);
     case kGpsStatusCommand:
-      return Beep();
+      RunGpsStatus();
+      return Finish();
 
     case kTracksCommand:
       RunTrackPlayer();

@@ -19,7 +19,6 @@
 #include "platform/gui/screen.h"
 #include "platform/os/code_page.h"
 #include "platform/os/process.h"
-#include "platform/os/sound.h"
 #include "route/maneuvers/maneuver_builder.h"
 
 namespace wendomarix {
@@ -29,7 +28,7 @@ CMainDlg::CMainDlg() {
   session_.on_maneuvers_withdrawn = [this] { HideManeuverList(); };
   session_.on_maneuvers_changed = [this] { maneuver_list_.ResetScroll(); };
   maneuver_list_.on_selection = [this](bool can_avoid) { UpdateCommandBar(can_avoid); };
-  maneuver_list_.on_show_maneuver = [](int /*index*/) { Beep(); };
+  maneuver_list_.on_show_maneuver = [this](int index) { RunManeuverViewer(index); };
   maneuver_list_.on_emptied = [this] {
     HideManeuverList();
     RefreshAll();

@@ -102,6 +102,19 @@ class CMainDlg : public Dialog {
   void SwitchMap();
   void ReturnToMap(TextView previous_map);
 
+  // settings_commands.cpp: the settings pages, under which guidance goes on, and the GPS status.
+  void DispatchSettingsCommand(MainCommand command);
+  void RunPage(Dialog&& page) { RunModal(page); }
+  void RunGeneralSettings();
+  void RunRouteSettings();
+  void RunAlertsSettings();
+  void RunLookAndFeel();
+  void RunGpsStatus();
+
+  // route_commands.cpp: the screens that show the active route.
+  void RunRouteOverview();
+  void RunManeuverViewer(int maneuver_index);
+
   // place_commands.cpp: the address search, the favourites and the recent destinations.
   /// `RunRequestDialog` for a place dialog. The route to its place starts when `run` gives that result.
   void ChooseDestination(HistoryRule history_rule, const std::function<PlaceResult(NavigationRequest&)>& run);

@@ -1,5 +1,7 @@
 #include "platform/gui/controls/drop_down_list.h"
 
+#include <algorithm>
+
 #include "platform/gfx/smooth_shapes.h"
 #include "platform/gui/controls/menu.h"
 
@@ -21,6 +23,11 @@ void DropDownList::SetItems(std::vector<Text> items) {
 void DropDownList::Select(int index) {
   selection_ = index >= 0 && index < std::ssize(items_) ? index : kNoSelection;
   SetText(selection_ == kNoSelection ? TextView() : items_[selection_]);
+}
+
+void DropDownList::SelectOrFirst(TextView text) {
+  const auto match = std::ranges::find_if(items_, [text](TextView item) { return EqualsNoCase(item, text); });
+  Select(match == items_.end() ? 0 : static_cast<int>(match - items_.begin()));
 }
 
 void DropDownList::PaintControl(DrawContext& context) {

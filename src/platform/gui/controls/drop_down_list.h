@@ -22,6 +22,8 @@ class DropDownList : public Control {
   const std::vector<Text>& Items() const { return items_; }
   /// An index outside the list selects nothing. `GetText` gives the selected entry.
   void Select(int index);
+  /// Selects the entry with that text, in any letter case, or else the first.
+  void SelectOrFirst(TextView text);
   int Selection() const { return selection_; }
 
  protected:
