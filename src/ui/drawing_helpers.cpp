@@ -82,7 +82,8 @@ void DrawCenteredText(DrawContext& context, const Rect& rect, TextView text, Cen
     area = centre_in == CentreIn::kFullWidth && size.width < rect.Width()
                ? rect
                : Rect{area.left, 0, area.left + size.width, rect.bottom};
-    area.top = (rect.top + rect.bottom - size.height) / 2;
+    // Without its margins the area may hold the text in fewer lines.
+    area.top = (rect.top + rect.bottom - context.MeasureText(text, Lines::kWrapped, area.Width()).height) / 2;
   }
   context.DrawText(text, area, {.align = Align::kCentre, .lines = Lines::kWrapped});
 }

@@ -5,7 +5,6 @@
 #include "platform/gui/screen.h"
 #include "platform/os/format.h"
 #include "platform/os/sound.h"
-#include "ui/drawing_helpers.h"
 
 namespace wendomarix {
 namespace {
@@ -14,8 +13,8 @@ enum Command { kSave = 1816, kCheck = 1827, kFindGps = 1923, kHotRestart = 1925,
 enum ProtocolEntry { kSirfEntry, kNmeaEntry };
 
 constexpr int kLastPort = 99;
-constexpr Color kSuccessColor = Color::FromRgb(0x0000C0);
-constexpr Color kFailureColor = Color::FromRgb(0xFF0000);
+constexpr BoxColors kSuccessColors{Color::FromRgb(0x0000C0), kWhite};
+constexpr BoxColors kFailureColors{Color::FromRgb(0xFF0000), kBlack};
 constexpr int kResultMs = 2400;
 
 constexpr int kMargin = 10;
@@ -113,17 +112,17 @@ void CGpsSettingsDlg::Check() {
   const GPSParms parms{port_list_.GetText(), ParseLeadingInt(baud_list_.GetText()),
                        protocol_list_.Selection() == kSirfEntry ? GpsProtocol::kSirf : GpsProtocol::kNmea};
   Store(parms);
-  if (!link_.OpenGPS(parms, ProtocolCheck::kListen)) return ShowResult(u"IDS_GPSDLG_ERR1", kFailureColor);
-  if (link_.GetStatus() == GpsStatus::kNoData) return ShowResult(u"IDS_SETGPS_MSG02", kFailureColor);
-  ShowResult(u"IDS_SETGPS_MSG01", kSuccessColor);
+  if (!link_.OpenGPS(parms, ProtocolCheck::kListen)) return ShowResult(u"IDS_GPSDLG_ERR1", kFailureColors);
+  if (link_.GetStatus() == GpsStatus::kNoData) return ShowResult(u"IDS_SETGPS_MSG02", kFailureColors);
+  ShowResult(u"IDS_SETGPS_MSG01", kSuccessColors);
 }
 
 void CGpsSettingsDlg::FindGps() {
   const std::optional<GPSParms> found = SearchPorts();
-  if (!found) return ShowResult(u"IDS_SETGPS_MSG02", kFailureColor);
+  if (!found) return ShowResult(u"IDS_SETGPS_MSG02", kFailureColors);
   Store(*found);
   Select(*found);
-  ShowResult(u"IDS_SETGPS_MSG01", kSuccessColor);
+  ShowResult(u"IDS_SETGPS_MSG01", kSuccessColors);
 }
 
 std::optional<GPSParms> CGpsSettingsDlg::SearchPorts() {
@@ -139,12 +138,12 @@ std::optional<GPSParms> CGpsSettingsDlg::SearchPorts() {
   return std::nullopt;
 }
 
-void CGpsSettingsDlg::ShowResult(TextView text_key, Color fill) {
+void CGpsSettingsDlg::ShowResult(TextView text_key, const BoxColors& colors) {
   Update();
   {
     WindowPainter painter = Draw();
-    DrawWrappedTextBox(painter, GetStdMsgParms(text_key), {0, 200, ClientRect().right, 225}, Align::kCentre,
-                       {fill, kBlack}, FontChoice::kMain);
+    DrawWrappedTextBox(painter, GetStdMsgParms(text_key), {0, 200, ClientRect().right, 225}, Align::kCentre, colors,
+                       FontChoice::kMain);
   }
   Beep();
   Sleep(kResultMs);

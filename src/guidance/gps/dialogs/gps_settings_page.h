@@ -5,6 +5,7 @@
 #include "guidance/gps/gps_sensor.h"
 #include "platform/gui/controls/drop_down_list.h"
 #include "ui/color_controls.h"
+#include "ui/drawing_helpers.h"
 #include "ui/settings_page.h"
 
 namespace wendomarix {
@@ -29,7 +30,7 @@ class CGpsSettingsDlg : public SettingsPage {
   void FindGps();
   /// From the selected port on, and round to the one before it.
   std::optional<GPSParms> SearchPorts();
-  void ShowResult(TextView text_key, Color fill);
+  void ShowResult(TextView text_key, const BoxColors& colors);
 
   GPSSensor& link_;
   DropDownList port_list_;
