@@ -9,6 +9,9 @@ namespace wendomarix::bench {
 /// Locates the best match of each typed address.
 void Addresses(Arguments& arguments);
 
+/// Drives the route of each pair of points in the whole program, and times its ticks.
+void Drive(Arguments& arguments);
+
 /// Decodes the fixes in a capture of a receiver's bytes.
 void Gps(Arguments& arguments);
 

@@ -29,3 +29,21 @@ install(CODE [[
     file(INSTALL "${sample_contacts}" DESTINATION "${CMAKE_INSTALL_PREFIX}/COMMON/Contacts" MESSAGE_NEVER)
   endif()
 ]] COMPONENT contacts)
+install(FILES assets/help/wendomarix.htm DESTINATION COMMON COMPONENT common)
+
+install(TARGETS Wendomarix WendomarixDaemon DESTINATION . COMPONENT programs)
+
+# The user may have changed the choice of places shown, and may have recorded over the sample track.
+install(DIRECTORY ${WENDOMARIX_SAMPLE_TOWN} DESTINATION . COMPONENT town MESSAGE_NEVER FILES_MATCHING PATTERN "WCE*")
+install(CODE "set(town [[${WENDOMARIX_SAMPLE_TOWN}]])\n  set(set_map [[$<TARGET_FILE:wendomarix-setmap>]])"
+        COMPONENT town)
+install(CODE [[
+  cmake_path(GET town FILENAME name)
+  foreach(file POI.INI GPSr0001.DAT)
+    if(NOT EXISTS "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${name}/${file}")
+      file(INSTALL "${town}/${file}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${name}" MESSAGE_NEVER)
+    endif()
+  endforeach()
+  set(ENV{WENDOMARIX_HOME} "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  execute_process(COMMAND "${set_map}" "${name}" --if-none COMMAND_ERROR_IS_FATAL ANY)
+]] COMPONENT town)

@@ -60,8 +60,10 @@ void Navigator::NavigateTo(GeoPoint place) {
   NavigationRequest request = Session().request;
   request.SetStart(Session().Vehicle());
   request.SetDestination(place);
-  window_->Navigate(request, TripRule::kClear, HistoryRule::kAdd);
-  window_->RefreshAll();
+  window_->Post([window = window_, request] {
+    window->Navigate(request, TripRule::kClear, HistoryRule::kAdd);
+    window->RefreshAll();
+  });
   Advance(kTickMs);
 }
 
@@ -87,9 +89,10 @@ bool Navigator::Drive(std::span<const drivesim::Fix> fixes, const std::function<
   link.StartPlayback(track, u"track");
   bool stopped = false;
   // The track starts again at its end.
-  for (std::int64_t played = 0; !stopped && link.GetRecordPosition().position >= played;) {
-    played = link.GetRecordPosition().position;
-    if (played == link.GetRecordPosition().size) break;
+  for (std::int64_t played = 0; !stopped;) {
+    const auto [position, size] = link.GetRecordPosition();
+    if (position == size || position < played) break;
+    played = position;
     Advance(kTickMs);
     stopped = stop();
   }

@@ -102,8 +102,13 @@ void InputRouter::RouteStylus(const InputEvent& event) {
 void InputRouter::RouteKey(const InputEvent& event) {
   if (!focus_ || !focus_->IsEnabled()) return;
   if (event.kind == Kind::kCharacter) return focus_->OnCharacter(event.character);
-  if (event.kind == Kind::kKeyUp) return focus_->OnKeyUp(event.key);
   Dialog* dialog = stack_.TopModal();
+  if (event.kind == Kind::kKeyUp) {
+    // The Enter that answers a message box must not also act on the dialog under it.
+    if (dialog == dialog_at_key_down_) focus_->OnKeyUp(event.key);
+    return;
+  }
+  dialog_at_key_down_ = dialog;
   if (dialog && LiesIn(focus_, *dialog) && !focus_->WantsAllKeys() && dialog->HandleDialogKey(event.key)) return;
   focus_->OnKeyDown(event.key);
 }

@@ -35,6 +35,7 @@ class InputRouter {
   const WindowStack& stack_;
   Window* focus_ = nullptr;
   Window* capture_ = nullptr;
+  const Dialog* dialog_at_key_down_ = nullptr;  ///< Only compared: it may be gone.
   bool stylus_down_ = false;
 };
 

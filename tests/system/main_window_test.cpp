@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "display/map_canvas.h"
+#include "foundation/settings/maps.h"
+#include "platform/os/file.h"
+#include "support/navigator.h"
+#include "support/test_map.h"
+
+namespace wendomarix {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr Point kWestRoad = {18, 170};
+
+void NavigateToWestRoad(Navigator& user) {
+  user.Tap(kWestRoad);
+  user.Advance(1000);
+  user.Choose({"Navigate"});
+  ASSERT_TRUE(user.Session().HasManeuvers());
+}
+
+TestMap OneStreet() { return {"A-------B", {{"AB", Named(kResidential, "Only Street")}}, {}, {.top_left = {20, 40}}}; }
+
+TEST(MainWindow, TheSampleTrackGuidesToTheRoadThatTheReadmeNames) {
+  Navigator user;
+  user.LaunchAndAgree();
+  EXPECT_EQ(user.Session().Vehicle(), user.Canvas().GetProjection().FallbackPoint());
+  user.Screenshot("first-view");
+  NavigateToWestRoad(user);
+  user.Choose({"Settings", "Play", "Play"});
+  const std::shared_ptr<Route> route = user.Session().request.route;
+  int seconds = 0;
+  for (; seconds < 400 && user.Session().request.route == route; ++seconds) user.Advance(1000);
+  EXPECT_EQ(user.Session().request.route, nullptr);
+  EXPECT_THAT(user.TakeSounds(), Contains("reached_destination").Times(1));
+}
+
+TEST(MainWindow, DecliningTheAgreementClosesWithoutAQuestion) {
+  Navigator user;
+  user.Launch();
+  user.Choose({"I disagree"});
+  EXPECT_EQ(user.GetEndCode(), EndCode::kAgreementDeclined);
+  EXPECT_THAT(user.TakeMessageBoxes(), testing::IsEmpty());
+}
+
+TEST(MainWindow, AMapThatFailsToLoadOffersTheOthers) {
+  Navigator user;
+  user.InstallMap(OneStreet().Folder(), "Another");
+  remove(user / "Millbrook" / kGraphFileName);
+  user.Launch();
+  EXPECT_THAT(user.TakeMessageBoxes(), Contains(HasSubstr("Millbrook cannot be loaded")));
+  user.PressKey(Key::kEnter);
+  user.TapOk();
+  EXPECT_EQ(user.GetEndCode(), EndCode::kStartFailed);
+
+  user.Launch();
+  user.PressKey(Key::kEnter);
+  user.Choose({"Another", "Switch map"});
+  EXPECT_EQ(user.GetEndCode(), EndCode::kRestart);
+  EXPECT_EQ(GetCurrentMapName(), u"Another");
+}
+
+TEST(MainWindow, ARouteOutlivesTheProgramUnlessItsFileIsDamaged) {
+  Navigator user;
+  const Path saved = user / "Millbrook/Path.DAT";
+  user.LaunchAndAgree();
+  NavigateToWestRoad(user);
+  const std::vector<PathItem> items = user.Session().request.route->items;
+  user.Exit();
+  EXPECT_EQ(user.GetEndCode(), EndCode::kClosed);
+
+  user.LaunchAndAgree();
+  ASSERT_TRUE(user.Session().HasManeuvers());
+  EXPECT_EQ(user.Session().request.route->items, items);
+  EXPECT_FALSE(exists(saved));
+  user.Exit();
+
+  resize_file(saved, file_size(saved) / 2);
+  user.LaunchAndAgree();
+  EXPECT_FALSE(user.Session().HasManeuvers());
+}
+
+TEST(MainWindow, EachMapKeepsItsRouteAcrossASwitch) {
+  Navigator user;
+  user.InstallMap(OneStreet().Folder(), "Another");
+  user.LaunchAndAgree();
+  NavigateToWestRoad(user);
+  user.Tap(Point{60, 200});  // The popup holds a request on the map that is about to go.
+  user.Advance(1000);
+
+  user.Choose({"View", "Switch", "Another", "Switch map"});
+  EXPECT_FALSE(user.Session().HasManeuvers());
+  EXPECT_EQ(user.Session().Vehicle(), user.Canvas().GetProjection().FallbackPoint());
+  EXPECT_NEAR(user.Session().Vehicle().longitude, 20, 0.1);
+
+  user.Choose({"View", "Switch", "Millbrook", "Switch map"});
+  EXPECT_TRUE(user.Session().HasManeuvers());
+  user.Exit();
+}
+
+TEST(MainWindow, ASwitchToABrokenMapRestartsOnTheOldOneWithItsRoute) {
+  Navigator user;
+  user.LaunchAndAgree();
+  NavigateToWestRoad(user);
+  user.Choose({"View", "Switch", InstallTree::kEmptyMapName, "Switch map"});
+  EXPECT_THAT(user.TakeTextsSeen(), Contains(HasSubstr("errors in new map")));
+  EXPECT_EQ(user.GetEndCode(), EndCode::kRestart);
+
+  user.LaunchAndAgree();
+  EXPECT_EQ(GetCurrentMapName(), u"Millbrook");
+  EXPECT_TRUE(user.Session().HasManeuvers());
+}
+
+TEST(MainWindow, DeletingAMapFollowsNoLink) {
+  Navigator user;
+  const TempFolder elsewhere;
+  user.Write(elsewhere / "precious");
+  user.Write("Doomed/file");
+  create_directory_symlink(elsewhere.GetPath(), user / "Doomed/link");
+  user.LaunchAndAgree();
+  user.Choose({"View", "Switch", "Doomed", "Delete", "Yes"});
+  EXPECT_FALSE(exists(user / "Doomed/file"));
+  EXPECT_TRUE(exists(elsewhere / "precious"));
+}
+
+TEST(MainWindow, DraggingMovesTheMapAndOpensNoPopup) {
+  Navigator user;
+  user.LaunchAndAgree();
+  const GeoPoint before = user.Canvas().View().centre;
+  user.Drag({150, 150}, {90, 150});
+  EXPECT_GT(user.Canvas().View().centre.longitude, before.longitude);
+  EXPECT_FALSE(user.Shows("Navigate"));
+}
+
+}  // namespace
+}  // namespace wendomarix
