@@ -1,4 +1,5 @@
 #include "canvas_fixture.h"
+#include "display/overlay/resource_bitmaps.h"
 #include "display/road/band.h"
 #include "foundation/drawing/dib_bitmap.h"
 #include "records/name_files.h"
@@ -170,6 +171,19 @@ TEST_F(Perspective, TheTiltedMapIsRedrawnForAnyMoveAndStaysFlatForDialogs) {
   EXPECT_FALSE(ShowsNear({120, 0}, kFrameBlue, 0));
 }
 
+TEST_F(Perspective, TheHeadingArrowOnATiltedNorthUpMapPointsTheWayOfTravel) {
+  view_.heading_up = false;
+  canvas_.SetScale(84);
+  for (const Point way : {Point{0, -1}, Point{1, 0}, Point{0, 1}, Point{-1, 0}}) {
+    canvas_.UpdateVehicleMotion(true, 10 * way.x, -10 * way.y);
+    TiltedFrame();
+    const Point notch = canvas_.GeoToScreen3D(view_.vehicle).value() - Point{1, 1};
+    const Point ahead{6 * way.x, 6 * way.y};
+    EXPECT_TRUE(ShowsNear(notch + ahead, kVehicleColor, 0)) << way.x << ", " << way.y;
+    EXPECT_FALSE(ShowsNear(notch - ahead, kVehicleColor, 0)) << way.x << ", " << way.y;
+  }
+}
+
 TEST_F(Perspective, TheRoadViewShowsTheRouteBetweenItsTwoPointsUntilToldOfAnother) {
   TestPlanner planner(*map_);
   RoadFrame();
@@ -222,6 +236,24 @@ TEST_F(Perspective, TapsOnTheRoadViewFindSignpostsAndTheGroundAtAnyHeading) {
     EXPECT_LT(MetresFrom('B', tap('B', 0)), 4);
   }
   EXPECT_FALSE(road_view_.HitTest({9, 100}, HitTargets::kIconsAndMap));
+}
+
+TEST_F(Perspective, TheRoadViewThinsOutFarPoisAmongMoreThan63Signposts) {
+  view_.vehicle = canvas_.DotToDeg(DotPoint{map_->DotAt('A').x, map_->DotAt('A').y - 500}).point;
+  const auto kind_at = [&](char letter) {
+    return road_view_.HitTest(OnRoad(map_->At(letter)) - Point{0, 6}, HitTargets::kIconsAndMap).value().kind;
+  };
+  int signposts = 3;
+  for (const int wanted : {63, 64}) {
+    for (; signposts < wanted; ++signposts) {
+      AppendAddressRecord({.point = {true, map_->At('A')}}, RecordFilePath(folder_.GetPath(), u"Friends"));
+    }
+    canvas_.LoadFavoriteLayers(folder_.GetPath(), kFavoritesIniName);
+    RoadFrame();
+    EXPECT_EQ(kind_at('g'), wanted == 63 ? MapHit::Kind::kPoi : MapHit::Kind::kMapPoint);
+    EXPECT_EQ(kind_at('f'), MapHit::Kind::kPoi) << "the nearer of two neighbours stays";
+    EXPECT_EQ(kind_at('x'), MapHit::Kind::kFavorite);
+  }
 }
 
 TEST_F(Perspective, TheRoadViewSaysWhenThereAreNoRoads) {

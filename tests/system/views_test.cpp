@@ -73,6 +73,14 @@ TEST_P(PerspectiveViews, GuideToTheDestinationAndAnswerTaps) {
   EXPECT_THAT(TakeSounds(), Contains("reached_destination"));
 }
 
+TEST_P(PerspectiveViews, GiveWayToTheFlatMapWhenTheMapIsSwitched) {
+  InstallMap(SampleTown(), "Another");
+  LaunchAndAgree();
+  Choose({"View", GetParam().view, "View", "Switch map", "Another", "Switch map"});
+  EXPECT_FALSE(Canvas().View().enhanced_3d);
+  EXPECT_FALSE(Window().Layout().slider.IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, PerspectiveViews,
                          testing::Values(ViewCase{"3D roads", "Day", {240, 320}},
                                          ViewCase{"3D roads", "Night", {480, 640}},
