@@ -20,19 +20,23 @@ void OpenList::Insert(Entry entry) {
   if (IsEmpty() || entry.cost >= entries_.back().cost) {
     entries_.push_back(entry);
   } else {
-    entries_.insert(FirstBehindHeadCosting(entry.cost), entry);
+    entries_.insert(FindOpenListInsertPosition(entry.cost), entry);
   }
 }
 
 void OpenList::Remove(Entry entry) {
-  const auto found = std::find_if(FirstBehindHeadCosting(entry.cost), entries_.end(),
-                                  [&](const Entry& waiting) { return waiting.peak == entry.peak; });
+  const auto found = FindOpenListPosition(entry);
   if (found != entries_.end()) entries_.erase(found);
 }
 
-std::vector<OpenList::Entry>::iterator OpenList::FirstBehindHeadCosting(SearchCost cost) {
+OpenList::Position OpenList::FindOpenListInsertPosition(SearchCost cost) {
   return std::partition_point(entries_.begin() + static_cast<std::ptrdiff_t>(head_) + 1, entries_.end(),
                               [cost](const Entry& waiting) { return waiting.cost < cost; });
+}
+
+OpenList::Position OpenList::FindOpenListPosition(Entry entry) {
+  return std::find_if(FindOpenListInsertPosition(entry.cost), entries_.end(),
+                      [&](const Entry& waiting) { return waiting.peak == entry.peak; });
 }
 
 }  // namespace wendomarix

@@ -32,7 +32,11 @@ class OpenList {
   void Remove(Entry entry);
 
  private:
-  std::vector<Entry>::iterator FirstBehindHeadCosting(SearchCost cost);
+  using Position = std::vector<Entry>::iterator;
+
+  /// The first entry behind the head that costs as much or more.
+  Position FindOpenListInsertPosition(SearchCost cost);
+  Position FindOpenListPosition(Entry entry);
 
   std::vector<Entry> entries_;
   std::size_t head_ = 0;  ///< The entries before it are done.
