@@ -17,6 +17,7 @@ class Backend : public AudioOutput {
   /// The next event, or nothing once the time is up (or sooner). 0 does not wait; no time-out waits without a limit.
   virtual std::optional<InputEvent> WaitForInput(std::optional<int> timeout_ms) = 0;
 
+  virtual void SetWindowIcon(const Surface& /*icon*/) {}
   virtual void ShowWaitCursor(bool /*shown*/) {}
   virtual void InhibitScreenSaver(bool /*inhibit*/) {}
 };

@@ -33,6 +33,12 @@ struct SdlDeleter {
 template <typename T>
 using Owned = std::unique_ptr<T, SdlDeleter>;
 
+/// Shares the picture's pixels.
+Owned<SDL_Surface> Wrap(Surface& picture) {
+  return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+      picture.Pixels().data(), picture.Width(), picture.Height(), 16, picture.Width() * 2, SDL_PIXELFORMAT_RGB565));
+}
+
 StartupError NoWindow(std::string_view reason) { return StartupError("cannot open a window: " + std::string(reason)); }
 
 class Library {
@@ -91,6 +97,11 @@ class SdlBackend final : public Backend {
     return next;
   }
 
+  void SetWindowIcon(const Surface& icon) override {
+    Surface pixels = icon;
+    SDL_SetWindowIcon(window_.get(), Wrap(pixels).get());
+  }
+
   void ShowWaitCursor(bool shown) override { SDL_SetCursor(shown ? wait_cursor_.get() : SDL_GetDefaultCursor()); }
   void InhibitScreenSaver(bool inhibit) override { inhibit ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
   void Play(const Wave& wave, const Path& /*source*/) override { audio_.PlayAndWait(wave); }
@@ -99,8 +110,7 @@ class SdlBackend final : public Backend {
  private:
   void ShowFrame() {
     SDL_Surface* target = SDL_GetWindowSurface(window_.get());
-    const Owned<SDL_Surface> source(SDL_CreateRGBSurfaceWithFormatFrom(
-        frame_.Pixels().data(), frame_.Width(), frame_.Height(), 16, frame_.Width() * 2, SDL_PIXELFORMAT_RGB565));
+    const Owned<SDL_Surface> source = Wrap(frame_);
     if (!target || !source) return;
     // Enlarging is quick only between surfaces of one format.
     const Owned<SDL_Surface> converted(SDL_ConvertSurface(source.get(), target->format, 0));

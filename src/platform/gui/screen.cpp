@@ -53,6 +53,10 @@ void PresentScreen() {
   if (Desktop* desktop = Desktop::Current()) desktop->Present();
 }
 
+void SetWindowIcon(const Surface& icon) {
+  if (Desktop* desktop = Desktop::Current()) desktop->GetBackend().SetWindowIcon(icon);
+}
+
 void InhibitScreenSaver(bool inhibit) {
   if (Desktop* desktop = Desktop::Current()) desktop->GetBackend().InhibitScreenSaver(inhibit);
 }

@@ -6,6 +6,8 @@
 
 namespace wendomarix {
 
+class Surface;
+
 inline constexpr int kTitleBarHeight = 26;
 inline constexpr int kCommandBarHeight = 26;
 inline constexpr int kInputPanelHeight = 80;
@@ -30,6 +32,8 @@ void FlushStylus();
 /// Shows what has been drawn, without waiting for the program to become idle.
 void PresentScreen();
 
+/// What the desktop shows for the program's window.
+void SetWindowIcon(const Surface& icon);
 void InhibitScreenSaver(bool inhibit);
 
 /// Shows that the program is busy for as long as it exists.
