@@ -81,6 +81,31 @@ TEST_P(PerspectiveViews, GiveWayToTheFlatMapWhenTheMapIsSwitched) {
   EXPECT_FALSE(Window().Layout().slider.IsEmpty());
 }
 
+TEST(RoadView, IsDrawnAnewOnEachStepOfAMatchedVehicle) {
+  Navigator user(Village().Folder());
+  user.LaunchAndAgree();
+  user.StartFrom(Village().Between('A', 'B', 0.1));
+  user.NavigateTo(Village().Between('C', 'D'));
+  user.Choose({"View", "3D roads"});
+  std::vector<drivesim::Fix> fixes = user.Simulate();
+  fixes.resize(10);
+  // A receiver repeats its fix for several steps, while the map goes on turning.
+  const drivesim::Fix last = fixes.back();
+  fixes.resize(20, last);
+  const auto junction = [&] { return user.Canvas().RoadView().GeoToScreen(Village().At('B')); };
+  int step = 0;
+  std::optional<Point> before;
+  user.Drive(fixes, [&] {
+    if (++step == 15) {
+      before = junction();
+      user.Canvas().RoadView().IncreaseViewDistance();
+    }
+    return step == 16;
+  });
+  ASSERT_TRUE(before);
+  EXPECT_NE(junction(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(, PerspectiveViews,
                          testing::Values(ViewCase{"3D roads", "Day", {240, 320}},
                                          ViewCase{"3D roads", "Night", {480, 640}},

@@ -100,6 +100,16 @@ void CManeuverListWnd::HandleKeyUp() {
   held_key_.Release();
 }
 
+void CManeuverListWnd::OnCommand(int command) {
+  if (command == kClose) {
+    Hide();
+    on_closed();
+  } else if (command == kShowSelected) {
+    last_user_action_ = TickCount();
+    if (request_.canvas->HighlightSet(CMapCanvas::kRouteSet).IsVisible()) ShowSelectedOnMap();
+  }
+}
+
 void CManeuverListWnd::OnStylusMove(Point point) {
   const int row = std::min(point.y / RowHeight(), cursor_.visible_rows - 1);
   MoveBy(cursor_.top + row < cursor_.count ? row - cursor_.row : 0);
@@ -111,10 +121,7 @@ void CManeuverListWnd::OnStylusUp(Point /*point*/) {
 }
 
 void CManeuverListWnd::OnPaint(DrawContext& context) {
-  if (maneuvers_.IsEmpty()) {
-    Hide();
-    return Post(on_emptied);
-  }
+  if (maneuvers_.IsEmpty()) return PostCommand(kClose);
   const ViewSettings& view = request_.canvas->View();
   const auto by_light = [&](const DayAndNight<PanelColors>& colors) {
     return view.day_colors ? colors.day : colors.night;

@@ -12,11 +12,13 @@ namespace wendomarix {
 /// The selection follows the vehicle unless the user is moving it.
 class CManeuverListWnd : public Window {
  public:
-  // All three are posted.
+  enum Command { kShowSelected = 1803, kClose = 1833 };
+
+  // These two are posted.
   std::function<void(bool can_avoid)> on_selection;
   std::function<void(int maneuver_index)> on_show_maneuver;
-  /// The list has hidden itself, since it is empty.
-  std::function<void()> on_emptied;
+  /// The list has hidden itself, as it does when it is empty.
+  std::function<void()> on_closed;
 
   CManeuverListWnd(const NavigationRequest& request, const ManeuverList& maneuvers)
       : request_(request), maneuvers_(maneuvers) {}
@@ -40,6 +42,7 @@ class CManeuverListWnd : public Window {
 
  private:
   void OnPaint(DrawContext& context) override;
+  void OnCommand(int command) override;
   void OnStylusDown(Point point) override { OnStylusMove(point); }
   void OnStylusMove(Point point) override;
   void OnStylusUp(Point point) override;

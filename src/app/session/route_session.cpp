@@ -54,11 +54,15 @@ void RouteSession::StartNavigation(const NavigationRequest& calculated, HistoryR
 }
 
 void RouteSession::StartNavigation() {
-  request.canvas->RoadView().Invalidate();
   ResetProgress();
-  maneuvers = request.route ? BuildManeuvers(*request.graph, *request.route, *request.query_map) : ManeuverList();
+  RebuildManeuvers();
   if (request.route)
     last_recalculation_ = TickCount() - (kLeastMsBetweenRecalculations - kLeastMsBeforeFirstRecalculation);
+}
+
+void RouteSession::RebuildManeuvers() {
+  request.canvas->RoadView().Invalidate();
+  maneuvers = request.route ? BuildManeuvers(*request.graph, *request.route, *request.query_map) : ManeuverList();
   on_maneuvers_changed();
 }
 

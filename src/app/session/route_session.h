@@ -56,6 +56,8 @@ class RouteSession {
   void StartNavigation(const NavigationRequest& calculated, HistoryRule history_rule);
   /// Builds the maneuvers of the route that the session has, and starts at their beginning.
   void StartNavigation();
+  /// Leaves the progress as it is: for a route that is read back, and for another language.
+  void RebuildManeuvers();
   void ResetProgress();
 
   /// From the matched line back to the route, or else anew. Nothing changes when there is no way.

@@ -113,7 +113,7 @@ void Restore(RouteSession& session, ByteView file) {
   request.calculated_origin = *calculated_origin;
   request.destination = *destination;
   request.calculated_destination = *calculated_destination;
-  session.StartNavigation();
+  session.RebuildManeuvers();
   request.HighlightRoute();
 
   ViewSettings& view = request.canvas->View();

@@ -4,6 +4,7 @@
 #include "app/screens/choose_map_dialog.h"
 #include "app/screens/splash_window.h"
 #include "app/session/saved_route.h"
+#include "app/window/program_icon.h"
 #include "foundation/drawing/font_table.h"
 #include "foundation/drawing/gdi_cache.h"
 #include "foundation/drawing/work_area.h"
@@ -19,7 +20,6 @@
 #include "platform/gui/screen.h"
 #include "platform/os/code_page.h"
 #include "platform/os/process.h"
-#include "route/maneuvers/maneuver_builder.h"
 
 namespace wendomarix {
 
@@ -29,12 +29,14 @@ CMainDlg::CMainDlg() {
   session_.on_maneuvers_changed = [this] { maneuver_list_.ResetScroll(); };
   maneuver_list_.on_selection = [this](bool can_avoid) { UpdateCommandBar(can_avoid); };
   maneuver_list_.on_show_maneuver = [this](int index) { RunManeuverViewer(index); };
-  maneuver_list_.on_emptied = [this] {
+  maneuver_list_.on_closed = [this] {
     HideManeuverList();
     RefreshAll();
   };
   popup_.on_choice = [this](PopupChoice choice, const NavigationRequest& request) { OnPopupChoice(choice, request); };
 }
+
+void CMainDlg::OnInit() { SetWindowIcon(DrawProgramIcon()); }
 
 void CMainDlg::OnPaint(DrawContext& context) {
   if (!std::exchange(started_, true) && !OnStartup()) OfferAnotherMap();
@@ -110,12 +112,12 @@ void CMainDlg::ReloadInterface() {
   loading_ = true;
   ReloadPackage();
   // The maneuvers hold texts of the package.
-  NavigationRequest& request = session_.request;
-  if (request.route) session_.maneuvers = BuildManeuvers(*request.graph, *request.route, *request.query_map);
+  session_.RebuildManeuvers();
   maneuver_list_.Create(*this, ClientRect());
   guidance_.SetVoiceFolder(GetVoiceFolder());
   loading_ = false;
   Relayout();
+  if (!InRoadView()) Canvas().DrawMapInSlices(Tilt::kAllowed);
   Invalidate();
 }
 

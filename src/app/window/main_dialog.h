@@ -39,6 +39,7 @@ class CMainDlg : public Dialog {
 
  private:
   // main_dialog.cpp: the window's life.
+  void OnInit() override;
   void OnPaint(DrawContext& context) override;
   void OnClose() override;
   void OnOk() override { ConfirmAndEnd(!end_code_ || end_code_ == EndCode::kClosed); }

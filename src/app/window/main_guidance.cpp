@@ -40,7 +40,8 @@ void CMainDlg::OnGuidanceTimer() {
   WindowPainter painter = Draw();
   if (outcome.gps_changed) view_.DrawGpsBars(painter);
   if (outcome.status_text) view_.ShowStatus(painter, *outcome.status_text);
-  view_.DrawMapFrame(painter, Pan());
+  // The map goes on turning between two fixes, which the road view shows only when forced.
+  view_.DrawMapFrame(painter, Pan(), session_.match.edge == kNoLine ? Redraw::kIfChanged : Redraw::kForced);
   view_.DrawManeuverSign(painter);
 }
 

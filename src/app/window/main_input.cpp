@@ -98,6 +98,7 @@ void CMainDlg::OnMapTap(Point point) {
   const Point map_origin = view_.Layout().map.TopLeft();
   const std::optional<MapObjectAtTap> object = IdentifyMapObject(view_.Mode(), session_.request, point - map_origin);
   if (!object) return;
+  DrawMapFrame(Redraw::kForced);
   const Rect bounds = CMapCursorPopup::PlaceBeside(ToScreen(map_origin + object->anchor), ScreenBounds());
   if (!popup_.Exists() || popup_.Bounds().GetSize() != bounds.GetSize()) popup_.Create(*this, bounds, GetSmallFont());
   Canvas().SetMarkedPoint(object->request.destination.point.point);
