@@ -7,6 +7,7 @@
 #include "platform/gui/window.h"
 #include "platform/os/clock.h"
 #include "platform/os/sound.h"
+#include "ui/button_bar.h"
 
 namespace wendomarix {
 namespace {
@@ -86,6 +87,16 @@ void DrawCenteredText(DrawContext& context, const Rect& rect, TextView text, Cen
     area.top = (rect.top + rect.bottom - context.MeasureText(text, Lines::kWrapped, area.Width()).height) / 2;
   }
   context.DrawText(text, area, {.align = Align::kCentre, .lines = Lines::kWrapped});
+}
+
+void DrawPageHeading(DrawContext& context, TextView title, int left, int page_width) {
+  const ScopedDrawState saved(context);
+  context.FillRect(Rect::At(0, kPageHeadingHeight, page_width, 1), kBlack);
+  context.SetBackgroundMode(BackgroundMode::kTransparent);
+  context.SetFont(GetSmallBoldFont());
+  context.SetTextColor(kCaptionColor);
+  context.DrawText(title, {left, 0, page_width, kPageHeadingHeight},
+                   {.lines = Lines::kWrapped, .centre_vertically = true});
 }
 
 void DrawMarker(DrawContext& context, const Surface& marker, Point hot_spot, Point point, const Rect& view) {

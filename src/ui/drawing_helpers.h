@@ -54,6 +54,10 @@ enum class CentreIn {
 /// Wrapped, and centred vertically if it fits. Colours and background mode are the caller's.
 void DrawCenteredText(DrawContext& context, const Rect& rect, TextView text, CentreIn centre_in, FontChoice font);
 
+inline constexpr int kPageHeadingHeight = 25;
+/// The title at the top of a page or form, over a rule across it.
+void DrawPageHeading(DrawContext& context, TextView title, int left, int page_width);
+
 /// Puts the marker's hot spot on the point, cut to `view`. The colour of its top left pixel is transparent.
 void DrawMarker(DrawContext& context, const Surface& marker, Point hot_spot, Point point, const Rect& view);
 

@@ -3,12 +3,11 @@
 #include "foundation/interface/fonts.h"
 #include "foundation/interface/skin.h"
 #include "foundation/interface/texts.h"
-#include "ui/button_bar.h"
+#include "ui/drawing_helpers.h"
 
 namespace wendomarix {
 namespace {
 
-constexpr int kRuleY = 25;
 constexpr Rect kIconArea{0, 0, 32, 32};
 constexpr TextFormat kCaptionFormat{.lines = Lines::kWrapped, .centre_vertically = true};
 
@@ -32,14 +31,12 @@ void SettingsPage::OnPaint(DrawContext& context) {
   const Rect client = ClientRect();
   context.FillRect(client, kWhite);
   context.Blit(heading_.icon, icon_, kIconArea, icon_.GetPixel({}));
-  context.DrawLine({0, kRuleY}, {client.right, kRuleY});
+  DrawPageHeading(context, GetStdMsgParms(heading_.title_key), heading_.icon.x, client.right);
   context.SetBackgroundMode(BackgroundMode::kTransparent);
 
   const ScopedDrawState saved(context);
   context.SetFont(GetSmallBoldFont());
   for (const Caption& caption : captions_) context.DrawText(caption.text, caption.rect, kCaptionFormat);
-  context.SetTextColor(kCaptionColor);
-  context.DrawText(GetStdMsgParms(heading_.title_key), {heading_.icon.x, 0, client.right, kRuleY}, kCaptionFormat);
 }
 
 }  // namespace wendomarix

@@ -6,8 +6,7 @@
 namespace wendomarix {
 namespace {
 
-/// The cells of the command bar's strip that the usual buttons do not place.
-constexpr int kShowImage = 1;
+/// This command bar's strip has it after a picker's two cells.
 constexpr int kToolsImage = 5;
 
 // These give the key of the message that says why a command cannot go on.
@@ -52,7 +51,7 @@ PickedRoad CAddressSearchDlg::Road() const {
 std::vector<CommandButton> CAddressSearchDlg::BarButtons() const {
   std::vector<CommandButton> buttons = UsualButtons({});
   if (IsPicker()) {
-    buttons.insert(buttons.begin() + 1, {kShow, GetStdMsgParms(u"BTN_TXT_SHOW"), kShowImage});
+    buttons.insert(buttons.begin() + 1, ShowButton(true));
   } else {
     buttons.back() = ToolsButton(kToolsImage);
   }

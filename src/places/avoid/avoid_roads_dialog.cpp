@@ -133,7 +133,7 @@ void CAvoidRoadsDlg::OnCancel() { IsListShown() ? PlaceDialog::OnCancel() : Leav
 
 void CAvoidRoadsDlg::OnClosed() {
   Request().canvas->HighlightSet(CMapCanvas::kStreetSet).Clear();
-  if (changed_ && !store_.Save()) ShowPlaceMessage(u"IDS_PLACES_NOT_SAVED", Icon::kError);
+  if (changed_ && !store_.Save()) ReportFailedSave();
 }
 
 void CAvoidRoadsDlg::ShowOnMap() {

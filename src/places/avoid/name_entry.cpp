@@ -11,13 +11,7 @@ namespace {
 
 constexpr int kMargin = 5;
 constexpr int kChoiceGap = 3;
-constexpr Size kButtonSize{83, 25};
-
-void CreateButton(CColorButton& button, Window& parent, TextView key, int command) {
-  button.Create(parent, {});
-  button.SetText(GetStdMsgParms(key));
-  button.SetCommand(command);
-}
+constexpr int kButtonWidth = 83;
 
 }  // namespace
 
@@ -29,22 +23,19 @@ void AvoidNameEntry::Create(Window& parent, int save_command, int cancel_command
   SetMainFont(group_label_);
   group_choice_.Create(parent, {});
   SetMainFont(group_choice_);
-  CreateButton(save_, parent, u"BTN_TXT_SAVE", save_command);
-  CreateButton(cancel_, parent, u"BTN_TXT_CANCEL", cancel_command);
+  buttons_.Create(parent, save_command, cancel_command);
 }
 
 void AvoidNameEntry::Layout(const Rect& client, int row_height, Shown shown) {
   const int group_top = 2 * row_height + kChoiceGap;
   const int label_right = (client.Width() - row_height) / 2;
-  const int buttons_top = client.bottom - kMargin - kButtonSize.height;
   prompt_.Move({0, 0, client.right, row_height});
   name_.Move({0, row_height - 1, client.right, 2 * row_height});
   group_label_.Move({kMargin, group_top + kChoiceGap, label_right, group_top + group_choice_.BoxHeight()});
   group_choice_.Move({label_right + kChoiceGap, group_top, client.right, group_top + group_choice_.BoxHeight()});
-  save_.Move(Rect::At({kMargin, buttons_top}, kButtonSize));
-  cancel_.Move(Rect::At({client.right - kMargin - kButtonSize.width, buttons_top}, kButtonSize));
+  buttons_.Layout(client, kButtonWidth);
 
-  for (Window* control : std::initializer_list<Window*>{&prompt_, &name_, &save_, &cancel_})
+  for (Window* control : std::initializer_list<Window*>{&prompt_, &name_, &buttons_.save, &buttons_.cancel})
     control->SetVisible(shown != Shown::kNothing);
   group_label_.SetVisible(shown == Shown::kNameAndGroup);
   group_choice_.SetVisible(shown == Shown::kNameAndGroup);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "places/common/form_controls.h"
 #include "places/common/place_strips.h"
 #include "platform/gui/controls/drop_down_list.h"
-#include "ui/color_controls.h"
 #include "ui/notify_edit.h"
 
 namespace wendomarix {
@@ -34,8 +34,7 @@ class AvoidNameEntry {
   CColorStatic group_label_;
   DropDownList group_choice_;
   std::vector<int> group_ids_;  ///< Of the choice's entries.
-  CColorButton save_;
-  CColorButton cancel_;
+  SaveAndCancel buttons_;
 };
 
 }  // namespace wendomarix

@@ -1,5 +1,7 @@
 #include "places/common/collections.h"
 
+#include "foundation/settings/folders.h"
+#include "platform/os/file_system.h"
 #include "records/name_files.h"
 
 namespace wendomarix {
@@ -15,8 +17,14 @@ std::vector<Text> CollectionNames(const std::vector<Text>& entries, std::size_t 
   return names;
 }
 
+bool IsDefaultCategory(TextView name) { return EqualsNoCase(name, kDefaultCategoryName); }
+
+bool CategoryExists(TextView name) {
+  return IsDefaultCategory(name) || IsFile(RecordFilePath(GetFavoritesFolder(), name));
+}
+
 bool IsValidCategoryName(TextView name) {
-  return IsPlainName(name) && (EqualsNoCase(name, kDefaultCategoryName) || !ContainsNoCase(name, kDefaultCategoryName));
+  return IsPlainName(name) && (IsDefaultCategory(name) || !ContainsNoCase(name, kDefaultCategoryName));
 }
 
 bool IsValidTripName(TextView name) { return IsPlainName(name) && !ContainsNoCase(name, kUnlistedTripPart); }

@@ -8,9 +8,8 @@
 #include "places/common/place_messages.h"
 #include "places/common/place_texts.h"
 #include "platform/gui/screen.h"
-#include "platform/os/file_system.h"
 #include "records/name_files.h"
-#include "ui/button_bar.h"
+#include "ui/drawing_helpers.h"
 
 namespace wendomarix {
 namespace {
@@ -21,17 +20,12 @@ enum Command { kPreviousIcon = 1702, kNextIcon = 1704, kCancel = 1811, kSave = C
 constexpr int kNewEntry = 0;
 
 constexpr int kMargin = 5;
-constexpr int kHeadingHeight = 25;
 constexpr int kRowPitch = 25;
 constexpr int kFieldHeight = 20;
-constexpr Size kButtonSize{78, 25};
+constexpr int kButtonWidth = 78;
 constexpr Size kArrowSize{25, 25};
 
-constexpr int RowTop(int row) { return kHeadingHeight + kMargin + row * kRowPitch; }
-
-bool CategoryExists(TextView name) {
-  return EqualsNoCase(name, kDefaultCategoryName) || IsFile(RecordFilePath(GetFavoritesFolder(), name));
-}
+constexpr int RowTop(int row) { return kPageHeadingHeight + kMargin + row * kRowPitch; }
 
 }  // namespace
 
@@ -51,7 +45,7 @@ CEditPropertiesDlg::CEditPropertiesDlg(Mode mode, AddressRecord& record, Text co
 }
 
 bool CEditPropertiesDlg::EditsDefaultCategory() const {
-  return mode_ == Mode::kCategory && EqualsNoCase(name_, kDefaultCategoryName);
+  return mode_ == Mode::kCategory && IsDefaultCategory(name_);
 }
 
 TextView CEditPropertiesDlg::HeadingKey() const {
@@ -69,7 +63,7 @@ void CEditPropertiesDlg::OnInit() {
     note_field_.SetTextQuiet(record_->note);
     address_box_.SetText(PlaceAddressText(*record_));
   }
-  for (Window* control : std::initializer_list<Window*>{&save_, &name_field_, &previous_icon_, &next_icon_})
+  for (Window* control : std::initializer_list<Window*>{&buttons_.save, &name_field_, &previous_icon_, &next_icon_})
     control->SetEnabled(!EditsDefaultCategory());
   ShowInputPanel(true);
   OnSize();
@@ -77,10 +71,10 @@ void CEditPropertiesDlg::OnInit() {
 }
 
 void CEditPropertiesDlg::CreateControls() {
-  CreateLabel(name_label_, GetStdMsgParms(u"IDS_COMMONMSG18"));
-  CreateLabel(note_label_, GetStdMsgParms(u"IDS_COMMONMSG17"));
-  CreateLabel(image_label_, u"Image");
-  CreateLabel(collection_label_, GetStdMsgParms(mode_ == Mode::kFavorite ? u"IDS_COMMONMSG22" : u"BTN_TXT_TRIPS"));
+  CreateFormLabel(name_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG18"));
+  CreateFormLabel(note_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG17"));
+  CreateFormLabel(image_label_, *this, u"Image");
+  CreateFormLabel(collection_label_, *this, GetStdMsgParms(mode_ == Mode::kFavorite ? u"IDS_COMMONMSG22" : u"BTN_TXT_TRIPS"));
   name_field_.Create(*this, {});
   note_field_.Create(*this, {});
   collections_.Create(*this, {});
@@ -88,33 +82,17 @@ void CEditPropertiesDlg::CreateControls() {
   address_box_.Create(*this, {});
   address_box_.SetBkColor(kWhite);
   icons_.Create(*this, {});
-  CreateButton(previous_icon_, u"<<", kPreviousIcon);
-  CreateButton(next_icon_, u">>", kNextIcon);
-  CreateButton(save_, GetStdMsgParms(u"BTN_TXT_SAVE"), kSave);
-  CreateButton(cancel_, GetStdMsgParms(u"BTN_TXT_CANCEL"), kCancel);
+  CreateFormButton(previous_icon_, *this, u"<<", kPreviousIcon);
+  CreateFormButton(next_icon_, *this, u">>", kNextIcon);
+  buttons_.Create(*this, kSave, kCancel);
   for (Control* field : std::initializer_list<Control*>{&name_field_, &note_field_, &collections_, &address_box_})
     SetSmallFont(*field);
-}
-
-void CEditPropertiesDlg::CreateButton(CColorButton& button, TextView text, int command) {
-  button.Create(*this, {});
-  button.SetText(text);
-  button.SetCommand(command);
-  SetSmallFont(button);
-}
-
-void CEditPropertiesDlg::CreateLabel(CColorStatic& label, TextView text) {
-  label.Create(*this, {});
-  label.SetText(text);
-  label.SetFormat({.centre_vertically = true});
-  SetSmallFont(label);
 }
 
 void CEditPropertiesDlg::OnSize() {
   const int label_right = Font(StyleOf(GetSmallFont())).Width(GetStdMsgParms(u"BTN_TXT_CATEGORIES")) + 2 * kMargin;
   const int left = label_right + kMargin;
   const int right = ClientRect().right - kMargin;
-  const int buttons_top = ClientRect().bottom - kMargin - kButtonSize.height;
   const auto label_rect = [&](int row) { return Rect{kMargin, RowTop(row), label_right, RowTop(row) + kFieldHeight}; };
   const auto field_rect = [&](int row) { return Rect{left, RowTop(row), right, RowTop(row) + kFieldHeight}; };
 
@@ -124,15 +102,13 @@ void CEditPropertiesDlg::OnSize() {
   note_field_.Move(field_rect(1));
   collection_label_.Move(label_rect(2));
   collections_.Move(field_rect(2));
-  address_box_.Move({left, RowTop(3), right, buttons_top});
+  buttons_.Layout(ClientRect(), kButtonWidth);
+  address_box_.Move({left, RowTop(3), right, buttons_.save.Bounds().top});
 
   image_label_.Move(label_rect(1));
   previous_icon_.Move(Rect::At({left, RowTop(1)}, kArrowSize));
   next_icon_.Move(Rect::At({right - kArrowSize.width, RowTop(1)}, kArrowSize));
   icons_.Move({left + kArrowSize.width, RowTop(1), right - kArrowSize.width, RowTop(1) + kArrowSize.height});
-
-  save_.Move(Rect::At({kMargin, buttons_top}, kButtonSize));
-  cancel_.Move(Rect::At({right - kButtonSize.width, buttons_top}, kButtonSize));
 }
 
 void CEditPropertiesDlg::SetMode(Mode mode) {
@@ -148,11 +124,7 @@ void CEditPropertiesDlg::SetMode(Mode mode) {
 
 void CEditPropertiesDlg::OnPaint(DrawContext& context) {
   context.FillRect(ClientRect(), kWhite);
-  context.DrawLine({0, kHeadingHeight}, {ClientRect().right, kHeadingHeight});
-  context.SetFont(GetSmallBoldFont());
-  context.SetTextColor(kCaptionColor);
-  context.DrawText(GetStdMsgParms(HeadingKey()), {kMargin, 0, ClientRect().right, kHeadingHeight},
-                   {.centre_vertically = true});
+  DrawPageHeading(context, GetStdMsgParms(HeadingKey()), kMargin, ClientRect().right);
 }
 
 void CEditPropertiesDlg::OnInputPanelChanged() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "places/common/form_controls.h"
 #include "places/common/icon_picker.h"
 #include "platform/gui/controls/drop_down_list.h"
 #include "platform/gui/dialog.h"
 #include "records/address_record.h"
-#include "ui/color_controls.h"
 #include "ui/notify_edit.h"
 
 namespace wendomarix {
@@ -42,8 +42,6 @@ class CEditPropertiesDlg : public Dialog {
   TextView HeadingKey() const;
 
   void CreateControls();
-  void CreateButton(CColorButton& button, TextView text, int command);
-  void CreateLabel(CColorStatic& label, TextView text);
   void SetMode(Mode mode);
   void OnCollectionChosen();
   void BackToPlace();
@@ -67,8 +65,7 @@ class CEditPropertiesDlg : public Dialog {
   IconPicker icons_;
   CColorButton previous_icon_;
   CColorButton next_icon_;
-  CColorButton save_;
-  CColorButton cancel_;
+  SaveAndCancel buttons_;
 };
 
 }  // namespace wendomarix

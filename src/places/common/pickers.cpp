@@ -43,7 +43,7 @@ std::optional<PlaceResult> AddFavorite(NavigationRequest& request, const std::fu
     return std::nullopt;
   }
   if (!AppendAddressRecord(request.destination)) {
-    ShowPlaceMessage(u"IDS_PLACES_NOT_SAVED", Icon::kError);
+    ReportFailedSave();
     return std::nullopt;
   }
   CFavoritesDlg favorites(nullptr, request, CFavoritesDlg::Use::kNameNewFavorite);

@@ -82,16 +82,20 @@ void PlaceDialog::FocusView() {
 void PlaceDialog::SetupCommandBar() { Bar().SetImages(LoadStdBitmapPiece(setup_.bar_images)); }
 
 std::vector<CommandButton> PlaceDialog::UsualButtons(const UsableButtons& usable) const {
-  if (IsPicker()) {
+  if (!IsPicker()) return MainButtons(usable);
     return {{kSet, GetStdMsgParms(u"IDS_COMMANDBAR_TOOLS_SET"), kSetImage, usable.navigate},
             {kCancel, GetStdMsgParms(u"BTN_TXT_CANCEL"), kCancelImage}};
-  }
+}
+
+std::vector<CommandButton> PlaceDialog::MainButtons(const UsableButtons& usable) {
   CommandButton tools = ToolsButton(kToolsImage);
   tools.enabled = usable.tools;
   return {{kNavigate, GetStdMsgParms(u"BTN_TXT_NAVIGATE"), kNavigateImage, usable.navigate},
-          {kShow, GetStdMsgParms(u"BTN_TXT_SHOW"), kShowImage, usable.show},
+          ShowButton(usable.show),
           tools};
 }
+
+CommandButton PlaceDialog::ShowButton(bool enabled) { return {kShow, GetStdMsgParms(u"BTN_TXT_SHOW"), kShowImage, enabled}; }
 
 CommandButton PlaceDialog::ToolsButton(int image) {
   return {.command = kTools, .text = GetStdMsgParms(u"IDS_COMMANDBAR_THIRD"), .image = image, .drop_down = true};

@@ -18,14 +18,6 @@ enum class PlaceResult { kClosed, kNavigate, kPicked };
 /// commands that act on the selected place.
 class PlaceDialog : public CTitledDlg {
  public:
-  int DoModal() override;
-  PlaceResult Result() const { return result_; }
-  NavigationRequest& Request() const { return request_; }
-
-  /// Runs a dialog above this one. A request to close reaches it too, and the input panel is put back afterwards.
-  int RunChild(Dialog& child);
-
- protected:
   enum Command {
     kNavigate = 1890,
     kShow,
@@ -38,18 +30,31 @@ class PlaceDialog : public CTitledDlg {
     kFirstOwnCommand,  ///< A derived dialog numbers its commands from here.
   };
 
-  struct Setup {
-    PlaceMode mode = PlaceMode::kMain;
-    TextView bar_images;  ///< The key of the command bar's strip.
-    bool panel_up = false;
-  };
-
   /// Which of the usual buttons are enabled. A picker's Set goes by `navigate`.
   struct UsableButtons {
     bool navigate = true;
     bool show = true;
     bool tools = true;
   };
+
+  /// Navigate, Show and Tools.
+  static std::vector<CommandButton> MainButtons(const UsableButtons& usable);
+
+  int DoModal() override;
+  PlaceResult Result() const { return result_; }
+  NavigationRequest& Request() const { return request_; }
+
+  /// Runs a dialog above this one. A request to close reaches it too, and the input panel is put back afterwards.
+  int RunChild(Dialog& child);
+
+ protected:
+
+  struct Setup {
+    PlaceMode mode = PlaceMode::kMain;
+    TextView bar_images;  ///< The key of the command bar's strip.
+    bool panel_up = false;
+  };
+
 
   /// The request must outlive the dialog.
   PlaceDialog(Window* parent, NavigationRequest& request, const Setup& setup);
@@ -102,8 +107,9 @@ class PlaceDialog : public CTitledDlg {
   Rect StripRect(int row) const;
   /// The rest of the dialog under that many strips.
   Rect BelowStrips(int rows) const;
-  /// Navigate, Show and Tools, or a picker's Set and Cancel.
+  /// The main buttons, or a picker's Set and Cancel.
   std::vector<CommandButton> UsualButtons(const UsableButtons& usable) const;
+  static CommandButton ShowButton(bool enabled);
   static CommandButton ToolsButton(int image);
 
   TabStrip& Tabs() { return tabs_; }

@@ -13,6 +13,8 @@ inline void ShowPlaceMessage(TextView key, Icon icon) {
   ShowMessageBox(GetStdMsgParms(key), PlaceMessageCaption(), Buttons::kOk, icon);
 }
 
+inline void ReportFailedSave() { ShowPlaceMessage(u"IDS_PLACES_NOT_SAVED", Icon::kError); }
+
 /// True for Yes.
 inline bool AskPlaceQuestion(TextView key) {
   return ShowMessageBox(GetStdMsgParms(key), PlaceMessageCaption(), Buttons::kYesNo, Icon::kQuestion) == Answer::kYes;

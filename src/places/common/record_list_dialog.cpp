@@ -95,6 +95,4 @@ void RecordListDialog::WarnOfEmptyList() { ShowPlaceMessage(u"IDS_ADDRESSBOOK_MS
 
 bool RecordListDialog::ConfirmDelete() { return AskPlaceQuestion(u"IDS_ADDRESSBOOK_MSG1"); }
 
-void RecordListDialog::ReportFailedSave() { ShowPlaceMessage(u"IDS_PLACES_NOT_SAVED", Icon::kError); }
-
 }  // namespace wendomarix

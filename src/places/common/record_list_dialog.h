@@ -52,7 +52,6 @@ class RecordListDialog : public PlaceDialog {
 
   static void WarnOfEmptyList();
   static bool ConfirmDelete();
-  static void ReportFailedSave();
 
  private:
   ListSetup list_setup_;

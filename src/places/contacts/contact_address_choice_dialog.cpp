@@ -5,6 +5,7 @@
 #include "foundation/interface/fonts.h"
 #include "foundation/interface/skin.h"
 #include "foundation/interface/texts.h"
+#include "places/common/place_dialog.h"
 #include "places/common/place_messages.h"
 #include "places/contacts/contact_address_dialog.h"
 #include "places/contacts/contact_bars.h"
@@ -15,8 +16,7 @@
 namespace wendomarix {
 namespace {
 
-enum Command { kContacts = 13, kEdit = 1814, kTools = 1883, kNavigate = 1890, kShow };
-enum BarImage { kNavigateImage, kShowImage, kToolsImage };
+enum Command { kContacts = 13, kEdit = 1814, kTools = PlaceDialog::kTools };
 
 constexpr PerAddressGroup<TextView> kGroupKeys{u"IDC_CONTACTS04", u"IDC_CONTACTS05", u"IDC_CONTACTS06"};
 
@@ -44,13 +44,7 @@ void CContactAddressChoiceDlg::OnInit() {
                  {.key = u"IDS_INFO_SHORT", .look = TabLook::kActive},
                  {u"BTN_TXT_ADDRESSES", kSearchAddress}});
   Bar().SetImages(LoadStdBitmapPiece(kContactsBarImages));
-  Bar().SetButtons({{kNavigate, GetStdMsgParms(u"BTN_TXT_NAVIGATE"), kNavigateImage, false},
-                    {kShow, GetStdMsgParms(u"BTN_TXT_SHOW"), kShowImage, false},
-                    {.command = kTools,
-                     .text = GetStdMsgParms(u"IDS_COMMANDBAR_THIRD"),
-                     .image = kToolsImage,
-                     .enabled = store_ != nullptr,
-                     .drop_down = true}});
+  Bar().SetButtons(PlaceDialog::MainButtons({.navigate = false, .show = false, .tools = store_ != nullptr}));
   if (store_) CreateAddressRows();
   OnSize();
   SetFocus();
@@ -129,7 +123,7 @@ void CContactAddressChoiceDlg::EditAddress() {
   ShowInputPanel(false);
   if (answer != kDialogOk) return;
   if (!store_->SaveAddress(contact_, group, editor.Address())) {
-    return ShowPlaceMessage(u"IDS_PLACES_NOT_SAVED", Icon::kError);
+    return ReportFailedSave();
   }
   boxes_[group].SetText(TrimRight(FormatEditedAddress(editor.Address())));
 }

@@ -22,7 +22,7 @@ constexpr int kMargin = 5;
 constexpr int kRowPitch = 25;
 constexpr int kRowHeight = 20;
 constexpr int kNameHeight = 18;
-constexpr Size kButtonSize{68, 25};
+constexpr int kButtonWidth = 68;
 
 /// The input panel is raised at the second and the third tick.
 constexpr int kPanelTimer = 686;
@@ -42,34 +42,18 @@ ContactAddress CContactAddressDlg::Address() const {
 }
 
 void CContactAddressDlg::OnInit() {
-  CreateLabel(name_label_, GetStdMsgParms(u"IDS_COMMONMSG18"));
-  CreateLabel(name_text_, name_);
+  CreateFormLabel(name_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG18"));
+  CreateFormLabel(name_text_, *this, name_);
   for (std::size_t row = 0; row < kFieldCount; ++row) {
-    CreateLabel(labels_[row], GetStdMsgParms(kFields[row].label_key));
+    CreateFormLabel(labels_[row], *this, GetStdMsgParms(kFields[row].label_key));
     fields_[row].Create(*this, nullptr);
     SetSmallFont(fields_[row]);
     fields_[row].SetTextQuiet(address_.*kFields[row].part);
   }
-  CreateButton(save_, u"BTN_TXT_SAVE", kDialogOk);
-  CreateButton(cancel_, u"BTN_TXT_CANCEL", kDialogCancel);
+  buttons_.Create(*this, kDialogOk, kDialogCancel);
   OnSize();
   fields_.front().SetFocus();
   SetTimer(kPanelTimer, kPanelPeriodMs);
-}
-
-void CContactAddressDlg::CreateLabel(CColorStatic& label, TextView text) {
-  label.Create(*this, {});
-  SetSmallFont(label);
-  label.SetBkColor(kWhite);
-  label.SetFormat({.lines = Lines::kSingle});
-  label.SetText(text);
-}
-
-void CContactAddressDlg::CreateButton(CColorButton& button, TextView key, int result) {
-  button.Create(*this, {});
-  SetSmallFont(button);
-  button.SetText(GetStdMsgParms(key));
-  button.SetCommand(result);
 }
 
 void CContactAddressDlg::OnSize() {
@@ -84,9 +68,7 @@ void CContactAddressDlg::OnSize() {
     labels_[row].Move({kMargin, label_top, label_right, label_top + kRowHeight});
     fields_[row].Move({field_left, field_top, client.right - kMargin, field_top + kRowHeight});
   }
-  const int buttons_top = client.bottom - kMargin - kButtonSize.height;
-  save_.Move(Rect::At({kMargin, buttons_top}, kButtonSize));
-  cancel_.Move(Rect::At({client.right - kMargin - kButtonSize.width, buttons_top}, kButtonSize));
+  buttons_.Layout(client, kButtonWidth);
 }
 
 void CContactAddressDlg::OnTimer(int id) {

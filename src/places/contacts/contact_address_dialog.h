@@ -1,8 +1,8 @@
 #pragma once
 
+#include "places/common/form_controls.h"
 #include "platform/gui/dialog.h"
 #include "platform/os/contacts/contact.h"
-#include "ui/color_controls.h"
 #include "ui/notify_edit.h"
 
 namespace wendomarix {
@@ -23,8 +23,6 @@ class CContactAddressDlg : public Dialog {
   void OnCommand(int command) override { EndDialog(command); }
   void OnTimer(int id) override;
 
-  void CreateLabel(CColorStatic& label, TextView text);
-  void CreateButton(CColorButton& button, TextView key, int result);
 
   Text name_;
   ContactAddress address_;
@@ -33,8 +31,7 @@ class CContactAddressDlg : public Dialog {
   CColorStatic name_text_;
   std::array<CColorStatic, kFieldCount> labels_;
   std::array<CNotifyEdit, kFieldCount> fields_;
-  CColorButton save_;
-  CColorButton cancel_;
+  SaveAndCancel buttons_;
 };
 
 }  // namespace wendomarix

@@ -18,7 +18,7 @@ Path IniPath() { return GetFavoritesFolder() / ToPath(kFavoritesIniName); }
 
 CategoryChange RenameCategory(TextView name, TextView new_name) {
   if (EqualsNoCase(name, new_name)) return CategoryChange::kDone;
-  if (IsDefaultCategory(new_name) || IsFile(CategoryRecordsPath(new_name))) return CategoryChange::kNameTaken;
+  if (CategoryExists(new_name)) return CategoryChange::kNameTaken;
   if (!RenameFile(CategoryRecordsPath(name), CategoryRecordsPath(new_name), IfExists::kFail))
     return CategoryChange::kFailed;
   RemoveFile(IconPath(name));
@@ -26,8 +26,6 @@ CategoryChange RenameCategory(TextView name, TextView new_name) {
 }
 
 }  // namespace
-
-bool IsDefaultCategory(TextView name) { return EqualsNoCase(name, kDefaultFavoritesCategory); }
 
 Path CategoryRecordsPath(TextView name) {
   return RecordFilePath(GetFavoritesFolder(), IsDefaultCategory(name) ? kDefaultFavoritesCategory : name);

@@ -10,7 +10,6 @@
 
 namespace wendomarix {
 
-bool IsDefaultCategory(TextView name);
 Path CategoryRecordsPath(TextView name);
 
 /// The default category and then the others, as the folder lists them. Nothing when the default one has no file.

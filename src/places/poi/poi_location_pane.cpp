@@ -6,9 +6,9 @@
 #include "foundation/interface/skin.h"
 #include "foundation/interface/texts.h"
 #include "mapdb/map_list.h"
+#include "places/common/form_controls.h"
 #include "places/poi/poi_units.h"
 #include "platform/os/format.h"
-#include "ui/button_bar.h"
 #include "ui/drawing_helpers.h"
 
 namespace wendomarix {
@@ -21,7 +21,6 @@ constexpr Radii kMileRadii{0, 100, 50, 25, 12, 6, 3};
 constexpr int kInitialRadiusRow = 2;
 
 constexpr int kMargin = 10;
-constexpr int kHeadingHeight = 25;
 constexpr Point kPicturePlace{kMargin, 35};
 constexpr int kColumnLeft = 52;
 constexpr int kRadiusTop = 60;
@@ -61,10 +60,7 @@ void CPoiLocationPane::Create(Window& parent, const MapList& map, DistanceUnits 
     SelectCentreChoice(GetCentreChoice());
   };
 
-  apply_.Create(*this, {});
-  SetSmallFont(apply_);
-  apply_.SetText(GetStdMsgParms(u"IDS_POILOCATION_18"));
-  apply_.SetCommand(apply_command);
+  CreateFormButton(apply_, *this, GetStdMsgParms(u"IDS_POILOCATION_18"), apply_command);
   RevertCentreChoice();
 }
 
@@ -94,14 +90,10 @@ void CPoiLocationPane::OnPaint(DrawContext& context) {
   const int width = ClientRect().right;
   context.FillRect(ClientRect(), kWhite);
   DrawMarker(context, picture_, {}, kPicturePlace, ClientRect());
-  context.FillRect(Rect::At(0, kHeadingHeight, width, 1), kBlack);
+  DrawPageHeading(context, GetStdMsgParms(u"IDS_MENU_SETTINGS_POI"), kMargin, width);
 
   context.SetBackgroundMode(BackgroundMode::kTransparent);
-  context.SetFont(Font(StyleOf(GetSmallBoldFont())));
-  context.SetTextColor(kCaptionColor);
-  context.DrawText(GetStdMsgParms(u"IDS_MENU_SETTINGS_POI"), {kMargin, 0, width, kHeadingHeight},
-                   {.centre_vertically = true});
-  context.SetTextColor(kBlack);
+  context.SetFont(GetSmallBoldFont());
   const auto draw_label = [&](TextView key, int list_top) {
     context.DrawText(GetStdMsgParms(key), {kColumnLeft, list_top - kLabelRise, width - kMargin, list_top},
                      {.lines = Lines::kWrapped});
