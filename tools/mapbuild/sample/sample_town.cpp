@@ -82,7 +82,8 @@ class HouseBuilder {
     }
   }
 
-  /// Odd numbers stand on the left. A plot without a house keeps its number.
+  /// Odd numbers stand on the left. A plot without room for a house still has its address, so that every number
+  /// up to a street's last one is found.
   void BuildAlong(const SketchItem& street, SourceWriter& writer) {
     int& number = last_numbers_[std::string(street.tags.Get("name"))];
     for (double along = kStreetEndMetres, end = Length(street.points) - kStreetEndMetres; along < end;) {
@@ -90,15 +91,19 @@ class HouseBuilder {
       const int plot = district != nullptr ? district->Number("plot") : kWidestPlotMetres;
       for (int side = 1; district != nullptr && side >= -1; side -= 2) {
         const Polyline outline = Outline(street.points, along, side, plot, ++number);
-        if (!HasRoom(outline)) continue;
-        AddObstacle(outline);
-        writer.AddWay({Kind::kArea,
-                       {{"building", "yes"},
-                        {"addr:housenumber", std::to_string(number)},
-                        {"addr:street", street.tags.Get("name")},
-                        {"addr:city", district->tags.Get("city")},
-                        {"addr:postcode", district->tags.Get("zip")}},
-                       outline});
+        const SketchItem house{Kind::kArea,
+                         {{"building", "yes"},
+                          {"addr:housenumber", std::to_string(number)},
+                          {"addr:street", street.tags.Get("name")},
+                          {"addr:city", district->tags.Get("city")},
+                          {"addr:postcode", district->tags.Get("zip")}},
+                         outline};
+        if (HasRoom(outline)) {
+          AddObstacle(outline);
+          writer.AddWay(house);
+        } else {
+          writer.AddPoint(house);
+        }
       }
       along += plot;
     }
