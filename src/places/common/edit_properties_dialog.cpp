@@ -22,6 +22,7 @@ constexpr int kNewEntry = 0;
 constexpr int kMargin = 5;
 constexpr int kRowPitch = 25;
 constexpr int kFieldHeight = 20;
+constexpr TextFormat kLabelFormat{.centre_vertically = true};
 constexpr int kButtonWidth = 78;
 constexpr Size kArrowSize{25, 25};
 
@@ -71,10 +72,10 @@ void CEditPropertiesDlg::OnInit() {
 }
 
 void CEditPropertiesDlg::CreateControls() {
-  CreateFormLabel(name_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG18"));
-  CreateFormLabel(note_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG17"));
-  CreateFormLabel(image_label_, *this, u"Image");
-  CreateFormLabel(collection_label_, *this, GetStdMsgParms(mode_ == Mode::kFavorite ? u"IDS_COMMONMSG22" : u"BTN_TXT_TRIPS"));
+  CreateFormLabel(name_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG18"), kLabelFormat);
+  CreateFormLabel(note_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG17"), kLabelFormat);
+  CreateFormLabel(image_label_, *this, u"Image", kLabelFormat);
+  CreateFormLabel(collection_label_, *this, GetStdMsgParms(mode_ == Mode::kFavorite ? u"IDS_COMMONMSG22" : u"BTN_TXT_TRIPS"), kLabelFormat);
   name_field_.Create(*this, {});
   note_field_.Create(*this, {});
   collections_.Create(*this, {});

@@ -18,10 +18,10 @@ void CreateFormButton(CColorButton& button, Window& parent, TextView text, int c
   SetSmallFont(button);
 }
 
-void CreateFormLabel(CColorStatic& label, Window& parent, TextView text) {
+void CreateFormLabel(CColorStatic& label, Window& parent, TextView text, const TextFormat& format) {
   label.Create(parent, {});
   label.SetText(text);
-  label.SetFormat({.centre_vertically = true});
+  label.SetFormat(format);
   SetSmallFont(label);
 }
 

@@ -8,7 +8,7 @@ namespace wendomarix {
 
 /// The button posts its command to the parent.
 void CreateFormButton(CColorButton& button, Window& parent, TextView text, int command);
-void CreateFormLabel(CColorStatic& label, Window& parent, TextView text);
+void CreateFormLabel(CColorStatic& label, Window& parent, TextView text, const TextFormat& format = {});
 
 /// The two buttons in a form's bottom corners.
 struct SaveAndCancel {
