@@ -111,7 +111,7 @@ TEST_F(AvoidRoads, ShowsMovesAndDeletesRoads) {
   EXPECT_FALSE(user_.Shows("Toll roads"));
   Tap("Floods", "Save");
   EXPECT_FALSE(user_.Shows("High"));
-  Tap("Restrictions", "Tools", "Delete", "Yes");
+  Tap("Roads to avoid", "Tools", "Delete", "Yes");
 
   // A close from outside saves, even from the middle of an entry.
   Tap("Add");
