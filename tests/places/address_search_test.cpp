@@ -125,6 +125,16 @@ TEST_F(AddressSearch, TheSearchButtonFiltersAndRestores) {
   EXPECT_TRUE(user_.Shows("Mühlweg"));
 }
 
+TEST_F(AddressSearch, FillsTheScreenUnderTheOrderMenu) {
+  const CAddressSearchDlg& search = OpenSearch();
+  Tap("Street", "Number");
+  TapStripEnd(0);
+  EXPECT_GE(search.Bounds().bottom, ScreenClientArea().bottom);
+  user_.PressKey(Key::kEscape);
+  user_.TapPanelToggle();
+  EXPECT_TRUE(IsInputPanelUp());
+}
+
 TEST_F(AddressSearch, PutsTheInputPanelBackAsTheUserHadIt) {
   CAddressSearchDlg& search = OpenSearch();
   Tap("Street", "Show");

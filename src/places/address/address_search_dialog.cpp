@@ -1,5 +1,7 @@
 #include "places/address/address_search_dialog.h"
 
+#include <utility>
+
 #include "foundation/interface/texts.h"
 #include "mapdb/map_list.h"
 #include "places/common/map_lists.h"
@@ -161,7 +163,13 @@ void CAddressSearchDlg::ChooseOrder() {
   if (use_ == Use::kPickRoad || !has_order_) return;
   CPopupMenuDlg menu(this);
   FillOrderMenu(menu, choice_.order, Map().Names());
+  // The menu does not fill the screen, so this dialog takes the panel's room first.
+  const bool panel_was_up = IsInputPanelUp();
+  const PanelLock lock = std::exchange(SipLock(), PanelLock::kDown);
+  ShowInputPanel(false);
   const std::optional<SearchOrder> order = ChosenSearchOrder(RunChild(menu));
+  SipLock() = lock;
+  ShowInputPanel(panel_was_up);
   if (!order) return Relayout();
   LeaveMapView();
   SetupOrder(*order);

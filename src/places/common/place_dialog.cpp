@@ -28,8 +28,8 @@ int PlaceDialog::DoModal() {
 
 int PlaceDialog::RunChild(Dialog& child) {
   const bool panel_was_up = IsInputPanelUp();
-  // A child may take the canvas's view over, and must not have it drawn from here meanwhile.
-  preview_.SetShown(false);
+  // A child that covers this dialog may take the canvas's view over, and must not have it drawn from here meanwhile.
+  if (child.Kind() == DialogKind::kFullScreen) preview_.SetShown(false);
   Dialog* const outer_child = std::exchange(child_, &child);
   const int answer = child.DoModal();
   child_ = outer_child;

@@ -101,8 +101,9 @@ Window& CPoiSearchDlg::VisibleView() {
 
 std::vector<CommandButton> CPoiSearchDlg::BarButtons() const {
   if (!pois_) return {};
+  const bool can_choose = IsPicker() ? view_ != PoiSearchView::kCategories : ShowsResults();
   return UsualButtons(
-      {.navigate = ShowsResults(), .show = view_ == PoiSearchView::kResults, .tools = view_ != PoiSearchView::kCentre});
+      {.navigate = can_choose, .show = view_ == PoiSearchView::kResults, .tools = view_ != PoiSearchView::kCentre});
 }
 
 std::vector<MenuItem> CPoiSearchDlg::ToolsMenu() const {
