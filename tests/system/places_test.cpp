@@ -17,14 +17,14 @@ TEST(Places, GuidesToAnAddressAndOffersItAgain) {
   user.Choose({"Street"});
   user.Type("baker");
   user.Choose({"Number"});
-  user.Type("74");
+  user.Type("12");
   user.Choose({"Navigate"});
   ASSERT_TRUE(user.Session().HasManeuvers());
   EXPECT_EQ(user.Canvas().View().rect.Width(), main_view.Width());
   EXPECT_TRUE(user.Session().IsCar());
   EXPECT_EQ(LoadHistory().records.at(0).kind, u"City->Street");
 
-  user.Choose({"Go to", "Cancel", "Go to", "Recent", "74, Baker Street, Millbrook", "Navigate"});
+  user.Choose({"Go to", "Cancel", "Go to", "Recent", "12, Baker Street, Millbrook", "Navigate"});
   user.Drive(user.Simulate());
   EXPECT_THAT(user.TakeSounds(), Contains("reached_destination"));
 }

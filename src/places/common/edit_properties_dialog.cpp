@@ -45,9 +45,7 @@ CEditPropertiesDlg::CEditPropertiesDlg(Mode mode, AddressRecord& record, Text co
   collections_.Select(initial_entry_);
 }
 
-bool CEditPropertiesDlg::EditsDefaultCategory() const {
-  return mode_ == Mode::kCategory && IsDefaultCategory(name_);
-}
+bool CEditPropertiesDlg::EditsDefaultCategory() const { return mode_ == Mode::kCategory && IsDefaultCategory(name_); }
 
 TextView CEditPropertiesDlg::HeadingKey() const {
   if (NamesCategory()) return u"IDS_EDIT_CATEGORY";
@@ -75,7 +73,8 @@ void CEditPropertiesDlg::CreateControls() {
   CreateFormLabel(name_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG18"), kLabelFormat);
   CreateFormLabel(note_label_, *this, GetStdMsgParms(u"IDS_COMMONMSG17"), kLabelFormat);
   CreateFormLabel(image_label_, *this, u"Image", kLabelFormat);
-  CreateFormLabel(collection_label_, *this, GetStdMsgParms(mode_ == Mode::kFavorite ? u"IDS_COMMONMSG22" : u"BTN_TXT_TRIPS"), kLabelFormat);
+  CreateFormLabel(collection_label_, *this,
+                  GetStdMsgParms(mode_ == Mode::kFavorite ? u"IDS_COMMONMSG22" : u"BTN_TXT_TRIPS"), kLabelFormat);
   name_field_.Create(*this, {});
   note_field_.Create(*this, {});
   collections_.Create(*this, {});

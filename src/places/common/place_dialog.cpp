@@ -83,8 +83,8 @@ void PlaceDialog::SetupCommandBar() { Bar().SetImages(LoadStdBitmapPiece(setup_.
 
 std::vector<CommandButton> PlaceDialog::UsualButtons(const UsableButtons& usable) const {
   if (!IsPicker()) return MainButtons(usable);
-    return {{kSet, GetStdMsgParms(u"IDS_COMMANDBAR_TOOLS_SET"), kSetImage, usable.navigate},
-            {kCancel, GetStdMsgParms(u"BTN_TXT_CANCEL"), kCancelImage}};
+  return {{kSet, GetStdMsgParms(u"IDS_COMMANDBAR_TOOLS_SET"), kSetImage, usable.navigate},
+          {kCancel, GetStdMsgParms(u"BTN_TXT_CANCEL"), kCancelImage}};
 }
 
 std::vector<CommandButton> PlaceDialog::MainButtons(const UsableButtons& usable) {
@@ -95,7 +95,9 @@ std::vector<CommandButton> PlaceDialog::MainButtons(const UsableButtons& usable)
           tools};
 }
 
-CommandButton PlaceDialog::ShowButton(bool enabled) { return {kShow, GetStdMsgParms(u"BTN_TXT_SHOW"), kShowImage, enabled}; }
+CommandButton PlaceDialog::ShowButton(bool enabled) {
+  return {kShow, GetStdMsgParms(u"BTN_TXT_SHOW"), kShowImage, enabled};
+}
 
 CommandButton PlaceDialog::ToolsButton(int image) {
   return {.command = kTools, .text = GetStdMsgParms(u"IDS_COMMANDBAR_THIRD"), .image = image, .drop_down = true};

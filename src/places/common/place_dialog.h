@@ -48,13 +48,11 @@ class PlaceDialog : public CTitledDlg {
   int RunChild(Dialog& child);
 
  protected:
-
   struct Setup {
     PlaceMode mode = PlaceMode::kMain;
     TextView bar_images;  ///< The key of the command bar's strip.
     bool panel_up = false;
   };
-
 
   /// The request must outlive the dialog.
   PlaceDialog(Window* parent, NavigationRequest& request, const Setup& setup);

@@ -23,7 +23,6 @@ class CContactAddressDlg : public Dialog {
   void OnCommand(int command) override { EndDialog(command); }
   void OnTimer(int id) override;
 
-
   Text name_;
   ContactAddress address_;
   int ticks_ = 0;

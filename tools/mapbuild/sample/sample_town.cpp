@@ -92,12 +92,12 @@ class HouseBuilder {
       for (int side = 1; district != nullptr && side >= -1; side -= 2) {
         const Polyline outline = Outline(street.points, along, side, plot, ++number);
         const SketchItem house{Kind::kArea,
-                         {{"building", "yes"},
-                          {"addr:housenumber", std::to_string(number)},
-                          {"addr:street", street.tags.Get("name")},
-                          {"addr:city", district->tags.Get("city")},
-                          {"addr:postcode", district->tags.Get("zip")}},
-                         outline};
+                               {{"building", "yes"},
+                                {"addr:housenumber", std::to_string(number)},
+                                {"addr:street", street.tags.Get("name")},
+                                {"addr:city", district->tags.Get("city")},
+                                {"addr:postcode", district->tags.Get("zip")}},
+                               outline};
         if (HasRoom(outline)) {
           AddObstacle(outline);
           writer.AddWay(house);
