@@ -23,7 +23,7 @@ constexpr int kRouteMargin = 10;
 constexpr int kNoRouteTop = 50;
 
 Text DescribeDestination(const AddressRecord& place) {
-  const Text words = JoinNonEmpty(
+  Text words = JoinNonEmpty(
       {place.name, place.house_number, place.street, place.city, place.zip, place.state, place.country}, u", ");
   if (!words.empty()) return words;
   const auto [longitude, latitude] = place.point.point;
