@@ -30,7 +30,6 @@ class CTitledDlg : public CJdDynDialog {
   /// Empty for no caption strip. It is read by `CreateControls`.
   Text& CaptionText() { return caption_text_; }
   int CaptionHeight() const { return caption_height_; }
-  const Font& CaptionFont() const { return caption_font_; }
 
   /// Drop what the user did during a long operation.
   static void FlushKeyMessages() { FlushKeys(); }

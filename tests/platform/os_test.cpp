@@ -62,7 +62,7 @@ TEST(Files, IgnoreLetterCaseAlsoWhenCreatingAndRemoving) {
   ASSERT_TRUE(MakeFolder(root / "Common/Größe"));
   ASSERT_TRUE(WriteWholeFile(root / "COMMON/GRÖßE/b.dat", ByteView("one")));
   ASSERT_TRUE(ReplaceFile(root / "common/größe/B.DAT", ByteView("two")));
-  ASSERT_TRUE(CopyFileTo(root / "common/größe/B.DAT", root / "common/größe/C", IfExists::kFail));
+  ASSERT_TRUE(WriteWholeFile(root / "common/größe/C", ByteView("two")));
   EXPECT_FALSE(RenameFile(root / "common/größe/c", root / "common/größe/B.dat", IfExists::kFail));
   EXPECT_TRUE(RenameFile(root / "common/größe/c", root / "common/größe/A", IfExists::kFail));
 

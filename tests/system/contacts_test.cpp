@@ -12,7 +12,7 @@ namespace {
 TEST(SampleContacts, AllLiveInTheSampleTownAndCanBeDrivenTo) {
   Navigator user;
   user.LaunchAndAgree();
-  CopyFileTo(SourceFolder() / "assets/sample_town/millbrook.vcf", GetContactsFolder() / "sample.vcf", IfExists::kFail);
+  copy(SourceFolder() / "assets/sample_town/millbrook.vcf", GetContactsFolder());
   ContactStore store = ContactStore::Open(GetContactsFolder()).value();
   store.Load();
   for (const Contact& contact : store.Contacts()) {

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "platform/os/file.h"
-
 namespace wendomarix {
 namespace {
 
@@ -75,12 +73,6 @@ bool MakeFolder(const Path& path) {
 bool RemoveFile(const Path& path) { return unlink(ResolvePath(path).c_str()) == 0; }
 
 bool RemoveEmptyFolder(const Path& path) { return rmdir(ResolvePath(path).c_str()) == 0; }
-
-bool CopyFileTo(const Path& from, const Path& to, IfExists if_exists) {
-  if (if_exists == IfExists::kFail && GetFileInfo(to)) return false;
-  const std::optional<Bytes> content = ReadWholeFile(from);
-  return content && ReplaceFile(to, *content);
-}
 
 bool RenameFile(const Path& from, const Path& to, IfExists if_exists) {
   const Path source = ResolvePath(from);

@@ -34,7 +34,6 @@ bool RemoveFile(const Path& path);
 bool RemoveEmptyFolder(const Path& path);
 
 enum class IfExists { kFail, kReplace };
-bool CopyFileTo(const Path& from, const Path& to, IfExists if_exists);
 /// Changing only the letter case of a name is allowed.
 bool RenameFile(const Path& from, const Path& to, IfExists if_exists);
 

@@ -61,10 +61,6 @@ int CompareNoCase(TextView a, TextView b) {
 
 bool StartsWithNoCase(TextView text, TextView prefix) { return EqualsNoCase(text.substr(0, prefix.size()), prefix); }
 
-bool EndsWithNoCase(TextView text, TextView suffix) {
-  return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 bool ContainsNoCase(TextView text, TextView part) {
   const auto same = [](char16_t a, char16_t b) { return Fold(a) == Fold(b); };
   return part.empty() || std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();

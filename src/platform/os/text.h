@@ -25,7 +25,6 @@ int CompareNoCase(TextView a, TextView b);
 inline bool EqualsNoCase(TextView a, TextView b) { return a.size() == b.size() && CompareNoCase(a, b) == 0; }
 inline bool LessNoCase(TextView a, TextView b) { return CompareNoCase(a, b) < 0; }
 bool StartsWithNoCase(TextView text, TextView prefix);
-bool EndsWithNoCase(TextView text, TextView suffix);
 bool ContainsNoCase(TextView text, TextView part);
 
 /// Without white space at the ends.

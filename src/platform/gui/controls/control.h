@@ -28,7 +28,6 @@ class Control : public PressableWindow {
   /// The background is filled, and the context has the control's font and text colour.
   virtual void PaintControl(DrawContext& context) = 0;
   virtual void OnFontChanged() {}
-  Color BackgroundColor() const { return background_color_; }
 
   void OnPaint(DrawContext& context) final;
   void OnFocus(bool /*focused*/) override { Invalidate(); }

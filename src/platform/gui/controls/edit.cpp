@@ -18,15 +18,9 @@ void Edit::SetText(TextView text) {
   Control::SetText(style_.upper_case ? ToUpper(text) : Text(text));
   caret_ = GetText().size();
   scroll_x_ = 0;
-  all_selected_ = false;
   BreakRows();
   ScrollIntoView(0);
   OnChange();
-}
-
-void Edit::SelectAll() {
-  all_selected_ = !GetText().empty();
-  Invalidate();
 }
 
 void Edit::OnChange() {
@@ -64,8 +58,6 @@ int Edit::CaretX() const { return GetFont().Width(RowText(CaretRow()).substr(0, 
 
 void Edit::PaintRow(DrawContext& context, int row, const Rect& rect) {
   const Point origin{kMargin - scroll_x_, rect.top + (rect.Height() - GetFont().Height()) / 2};
-  if (all_selected_ && HasFocus())
-    context.FillRect(Rect::At(origin, {GetFont().Width(RowText(row)), GetFont().Height()}), theme::kAccentPale);
   context.DrawText(RowText(row), origin);
   if (HasFocus() && !style_.read_only && row == CaretRow())
     context.FillRect(Rect::At(origin.x + CaretX(), origin.y, 1, GetFont().Height()), theme::kAccent);
@@ -73,7 +65,6 @@ void Edit::PaintRow(DrawContext& context, int row, const Rect& rect) {
 
 void Edit::MoveCaret(std::size_t index) {
   caret_ = std::min(index, GetText().size());
-  all_selected_ = false;
   if (!style_.multi_line) {
     const int width = std::max(0, ClientRect().Width() - 2 * kMargin);
     scroll_x_ = std::clamp(scroll_x_, CaretX() - width, CaretX());
@@ -96,10 +87,6 @@ void Edit::MoveCaretTo(int row, int x) {
 
 void Edit::Replace(std::size_t begin, std::size_t end, TextView with) {
   Text text = GetText();
-  if (all_selected_) {
-    begin = 0;
-    end = text.size();
-  }
   text.replace(begin, end - begin, with);
   if (style_.read_only || (begin == end && with.empty()) || (!with.empty() && text.size() > style_.max_length)) return;
   Control::SetText(text);

@@ -23,8 +23,6 @@ class Edit : public ScrollingRows {
   void SetEditStyle(const EditStyle& style);
   /// Shows the text from its beginning and puts the caret at its end.
   void SetText(TextView text) override;
-  /// The next thing typed replaces the whole text.
-  void SelectAll();
 
  protected:
   virtual void OnChange();
@@ -59,7 +57,6 @@ class Edit : public ScrollingRows {
   std::vector<Row> rows_{Row{}};
   std::size_t caret_ = 0;
   int scroll_x_ = 0;
-  bool all_selected_ = false;
 };
 
 }  // namespace wendomarix
