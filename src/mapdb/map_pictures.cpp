@@ -25,7 +25,7 @@ std::shared_ptr<const Surface> ReadPicture(ByteView bytes) {
 
 }  // namespace
 
-std::optional<MapPictures> MapPictures::CreateMapBitmaps(ByteView scales_block, std::span<const ScaleRecord> scales) {
+std::optional<MapPictures> MapPictures::CreateMapBitmaps(ByteView scales_block, std::span<const ScaleRecord> scales) try {
   const ByteView behind_draw_styles = scales_block.From(map_format::draw_style::kSize);
   const ByteView behind_label_styles = scales_block.From(map_format::label_style::kSize);
   MapPictures pictures;
@@ -36,6 +36,9 @@ std::optional<MapPictures> MapPictures::CreateMapBitmaps(ByteView scales_block, 
   }
   if (in_order) return pictures;
   ShowMapMessage(u"Bad Bitmaps order!", kCaption);
+  return std::nullopt;
+} catch (const std::bad_alloc&) {
+  ShowMapMessage(u"No memory for Bitmaps creation!", kCaption);
   return std::nullopt;
 }
 

@@ -24,7 +24,7 @@ struct MapBitmap {
 /// reported in a message.
 class MapPictures {
  public:
-  /// Nothing, after a message, when the scales do not meet their pictures in ascending order.
+  /// Nothing, after a message, when the scales do not meet their pictures in ascending order, or memory runs out.
   static std::optional<MapPictures> CreateMapBitmaps(ByteView scales_block, std::span<const ScaleRecord> scales);
 
   int Count() const { return static_cast<int>(bitmaps_.size()); }

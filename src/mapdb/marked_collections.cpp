@@ -44,17 +44,15 @@ void MarkedCollections::Clear() {
   box_ = {};
 }
 
-void MarkedCollections::Add(const MapObject& object) {
+void MarkedCollections::Add(const MapObject& object) try {
   changed_ = true;
-  if (GetCount() == kMaxCount) {
-    if (show_messages_) {
-      ShowMapMessage(u"Too much objects in collection!", u"MarkedCollections:", MapMessage::Icon::kError);
-    }
-    return;
-  }
+  if (GetCount() == kMaxCount) return Report(u"Too much objects in collection!");
   if (fixed_capacity_) members_.reserve(kMaxCount);
   members_.push_back(object);
   if (const std::optional<DotBox> box = ObjectBox(object)) WidenBox(*box);
+} catch (const std::bad_alloc&) {
+  Clear();
+  Report(u"No memory!");
 }
 
 void MarkedCollections::AddLink(const MapObject& link) {
@@ -88,6 +86,10 @@ bool MarkedCollections::BeginDraw() {
 void MarkedCollections::SetVisible(bool visible) {
   if (visible != visible_) NoteChangedLook();
   visible_ = visible;
+}
+
+void MarkedCollections::Report(TextView problem) const {
+  if (show_messages_) ShowMapMessage(problem, u"MarkedCollections:", MapMessage::Icon::kError);
 }
 
 void MarkedCollections::NoteChangedLook() {

@@ -71,6 +71,7 @@ class MarkedCollections {
 
  private:
   void SetVisible(bool visible);
+  void Report(TextView problem) const;
   void NoteChangedLook();
 
   std::vector<MapObject> members_;

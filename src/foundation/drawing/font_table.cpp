@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/util/search.h"
+#include "platform/gui/message_box.h"
 
 namespace wendomarix {
 namespace {
@@ -15,7 +16,7 @@ std::vector<FontStyle> font_table;
 
 }  // namespace
 
-std::optional<FontStyle> ReturnLogfont(TextView face) {
+std::optional<FontStyle> ReturnLogfont(TextView face) try {
   if (font_table.empty()) {
     font_table = ListFonts();
     if (font_table.empty()) return std::nullopt;
@@ -23,6 +24,10 @@ std::optional<FontStyle> ReturnLogfont(TextView face) {
     std::ranges::sort(font_table, LessNoCase, &FontStyle::face);
   }
   return font_table[FindFontByFace(face).value_or(0)];
+} catch (const std::bad_alloc&) {
+  FreeFontTable();
+  ShowMessageBox(u"Memory low!", u"ReturnLogfont Error:");
+  return std::nullopt;
 }
 
 std::optional<int> FindFontByFace(TextView face) {

@@ -92,7 +92,7 @@ bool IsFramedBy(ByteView file, std::string_view magic) {
   return file.Chars().starts_with(magic) && file.Chars().ends_with(magic);
 }
 
-std::shared_ptr<MapSlot> MapSlot::Acquire(const Path& map_path, const Path& tab_path) {
+std::shared_ptr<MapSlot> MapSlot::Acquire(const Path& map_path, const Path& tab_path) try {
   static OpenFiles<MapSlot> slots;
   if (auto shared = slots.Find([&](const MapSlot& slot) { return slot.Holds(map_path, tab_path); })) return shared;
 
@@ -108,6 +108,9 @@ std::shared_ptr<MapSlot> MapSlot::Acquire(const Path& map_path, const Path& tab_
   }
   slots.Add(slot);
   return slot;
+} catch (const std::bad_alloc&) {
+  ShowMapMessage(u"Insufficient space for map globals initialization!", kCaption);
+  return nullptr;
 }
 
 bool MapSlot::Holds(const Path& map_path, const Path& tab_path) const {
