@@ -16,6 +16,8 @@ namespace {
 using namespace bmp_format;
 
 constexpr int kDeepestIndexed = 8;
+/// A file may lack some of its rows. One that lacks more has a damaged width or height, and would decode to gigabytes.
+constexpr std::int64_t kMostMissingBytes = 1 << 20;
 
 int ColorEntryOffset(int index) { return kColorTable + index * kColorEntrySize; }
 
@@ -51,7 +53,7 @@ bool CDibBitmap::LoadBmp(const Path& path) {
 
   const std::int64_t offset = file.U32(kBitsOffset);
   const ByteView bits = file.Sub(offset, std::min(file.U32(kFileSize) - offset, FullImageSize(*info)));
-  if (bits.IsEmpty()) return false;
+  if (bits.IsEmpty() || FullImageSize(*info) - bits.Size() > kMostMissingBytes) return false;
   info->image_size = static_cast<std::uint32_t>(bits.Size());
   return CreateFromInfo(std::move(*info), bits);
 }
@@ -75,7 +77,7 @@ bool CDibBitmap::SaveBmp(const Path& path) const {
   file.At(kColorsUsed).U32(info_.colors_used);
   file.At(kColorsImportant).U32(info_.colors_important);
   for (const std::uint32_t entry : info_.color_table) file.U32(entry);
-  return WriteWholeFile(path, file.Raw(bits_).View());
+  return ReplaceFile(path, file.Raw(bits_).View());
 }
 
 bool CDibBitmap::CreateFromInfo(DibInfo info, ByteView bits) try {

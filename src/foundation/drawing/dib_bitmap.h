@@ -17,7 +17,7 @@ class CDibBitmap {
   /// Reads only files with the 40-byte header, uncompressed and bottom row first. A file that is cut short or has
   /// another header leaves the bitmap as it was.
   bool LoadBmp(const Path& path);
-  /// Creates or replaces the file.
+  /// Creates or replaces the file. On false it is as it was.
   bool SaveBmp(const Path& path) const;
 
   /// An image size of 0 stands for the full one. Bits that are not given are zeros.

@@ -21,7 +21,8 @@ CategoryChange RenameCategory(TextView name, TextView new_name) {
   if (CategoryExists(new_name)) return CategoryChange::kNameTaken;
   if (!RenameFile(CategoryRecordsPath(name), CategoryRecordsPath(new_name), IfExists::kFail))
     return CategoryChange::kFailed;
-  RemoveFile(IconPath(name));
+  // The category keeps this icon should there be no room to save its new one.
+  RenameFile(IconPath(name), IconPath(new_name), IfExists::kReplace);
   return CategoryChange::kDone;
 }
 
