@@ -25,7 +25,8 @@ std::shared_ptr<const Surface> ReadPicture(ByteView bytes) {
 
 }  // namespace
 
-std::optional<MapPictures> MapPictures::CreateMapBitmaps(ByteView scales_block, std::span<const ScaleRecord> scales) try {
+std::optional<MapPictures> MapPictures::CreateMapBitmaps(ByteView scales_block,
+                                                         std::span<const ScaleRecord> scales) try {
   const ByteView behind_draw_styles = scales_block.From(map_format::draw_style::kSize);
   const ByteView behind_label_styles = scales_block.From(map_format::label_style::kSize);
   MapPictures pictures;

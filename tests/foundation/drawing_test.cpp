@@ -62,9 +62,9 @@ TEST_F(Dib, ReadsAndRewritesEveryDepth) {
 TEST_F(Dib, RefusesDamagedFilesAndKeepsItsPicture) {
   const Bytes good = Checker24();
   ASSERT_TRUE(Load(good));
-  constexpr std::pair<int, std::uint32_t> kDamage[] = {{0, 0x4142}, {2, 0},           {10, 0xFFFFFFF0}, {14, 12},
-                                                       {14, 108},   {14, 124},        {18, 0x55555556}, {18, -2u},
-                                                       {22, -2u},   {22, 0x40000000}, {22, 0x1000000}, {28, 7}, {30, 1}};
+  constexpr std::pair<int, std::uint32_t> kDamage[] = {
+      {0, 0x4142}, {2, 0},    {10, 0xFFFFFFF0}, {14, 12},        {14, 108}, {14, 124}, {18, 0x55555556},
+      {18, -2u},   {22, -2u}, {22, 0x40000000}, {22, 0x1000000}, {28, 7},   {30, 1}};
   for (const auto& [offset, value] : kDamage) {
     EXPECT_FALSE(Load(ByteWriter(good).At(offset).U32(value).Take())) << offset << " " << value;
   }

@@ -51,8 +51,9 @@ TEST_F(Interface, ReadsALanguagesTextsAndTakesTheRestFromTheDefault) {
 TEST_F(Interface, ReadsEveryKindOfElementLine) {
   Write(tree.VisualFolder() / kElements,
         {"{:Main Interface Elements:}", "SIZE= 24", "::p, menu_ok , 10, 20, 30, 40, 5, 6,7", "::P,SHORT,1,2,3,4,5",
-         "::P,HUGE,9,9,2147483647,999999,0,0", "::X,1,2", "::T,go,3,rm,ln,Go On,4,Far, far away", "::B,bit,x,1,2,3,4,5,6,7,8,9,10,11,12", "::D,1,2,3",
-         "::F,Tahoma,15,0,21,700", "::V,50,61,33,44,Tahoma,22,700,11,0", "::MF,large,3,2", "::MF,LARGE,9,9",
+         "::P,HUGE,9,9,2147483647,999999,0,0", "::X,1,2", "::T,go,3,rm,ln,Go On,4,Far, far away",
+         "::B,bit,x,1,2,3,4,5,6,7,8,9,10,11,12", "::D,1,2,3", "::F,Tahoma,15,0,21,700",
+         "::V,50,61,33,44,Tahoma,22,700,11,0", "::MF,large,3,2", "::MF,LARGE,9,9",
          "::S,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"});
   CIniSettings().SetLargeButtonsFont(true);
   LoadAllInterfaceData();

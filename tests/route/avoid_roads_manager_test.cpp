@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/os/file_system.h"
+#include "support/damage.h"
 #include "support/test_planner.h"
-#include "test_graph.h"
 
 namespace wendomarix {
 namespace {

@@ -3,6 +3,7 @@
 #include "mapdb/map_host.h"
 #include "platform/os/file_system.h"
 #include "route/graph/backbone.h"
+#include "support/damage.h"
 #include "test_graph.h"
 
 namespace wendomarix {

@@ -47,7 +47,4 @@ std::vector<int> LinesOf(const RouteResult& result);
 /// Whether each line is driven in an allowed direction, from the peak at which the line before it ends.
 bool IsDrivable(const RoadNetwork& graph, const Route& route);
 
-/// Overwrites a few random bytes or words, and now and then cuts the end off.
-Bytes Damage(Bytes bytes, std::mt19937& random);
-
 }  // namespace wendomarix

@@ -42,8 +42,9 @@ SkinPiece LoadStdBitmap(TextView key) {
   const StdBitmapParms& piece = FindOrExit(TheInterfaceData().pieces, key, u"Bitmap", u"LoadStdBitmap Error:");
   const Surface& atlas = Skin(package_format::kAtlas);
   // A damaged line may give any numbers.
-  const Rect area = Rect::At(std::clamp(piece.top_left.x, 0, atlas.Width()), std::clamp(piece.top_left.y, 0, atlas.Height()),
-      std::clamp(piece.size.width, 0, atlas.Width()), std::clamp(piece.size.height, 0, atlas.Height()));
+  const Rect area =
+      Rect::At(std::clamp(piece.top_left.x, 0, atlas.Width()), std::clamp(piece.top_left.y, 0, atlas.Height()),
+               std::clamp(piece.size.width, 0, atlas.Width()), std::clamp(piece.size.height, 0, atlas.Height()));
   return {atlas.Cut(area), piece.key_pixel};
 }
 
