@@ -35,13 +35,13 @@ install(TARGETS Wendomarix WendomarixDaemon DESTINATION . COMPONENT programs)
 
 # The user may have changed the choice of places shown, and may have recorded over the sample track.
 install(DIRECTORY ${WENDOMARIX_SAMPLE_TOWN} DESTINATION . COMPONENT town MESSAGE_NEVER FILES_MATCHING PATTERN "WCE*")
-install(CODE "set(town [[${WENDOMARIX_SAMPLE_TOWN}]])\n  set(set_map [[$<TARGET_FILE:wendomarix-setmap>]])"
+install(CODE "set(town_folder [[${WENDOMARIX_SAMPLE_TOWN}]])\n  set(set_map [[$<TARGET_FILE:wendomarix-setmap>]])"
         COMPONENT town)
 install(CODE [[
-  cmake_path(GET town FILENAME name)
+  cmake_path(GET town_folder FILENAME name)
   foreach(file POI.INI GPSr0001.DAT)
     if(NOT EXISTS "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${name}/${file}")
-      file(INSTALL "${town}/${file}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${name}" MESSAGE_NEVER)
+      file(INSTALL "${town_folder}/${file}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${name}" MESSAGE_NEVER)
     endif()
   endforeach()
   set(ENV{WENDOMARIX_HOME} "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
