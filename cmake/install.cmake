@@ -20,15 +20,17 @@ install(CODE [[
     endif()
   endforeach()
 ]] COMPONENT common)
-install(DIRECTORY ${built_common} DESTINATION . COMPONENT common MESSAGE_NEVER PATTERN Favorites EXCLUDE)
 
-# The sample town's contacts go only into a first installation: the user may since have edited or deleted them.
+# The sample town's contacts go only into a first installation: the user may since have edited or deleted them. This
+# comes before the common folder, which brings an empty one.
 install(CODE "set(sample_contacts [[${PROJECT_SOURCE_DIR}/assets/sample_town/millbrook.vcf]])" COMPONENT contacts)
 install(CODE [[
   if(NOT EXISTS "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/COMMON/Contacts")
     file(INSTALL "${sample_contacts}" DESTINATION "${CMAKE_INSTALL_PREFIX}/COMMON/Contacts" MESSAGE_NEVER)
   endif()
 ]] COMPONENT contacts)
+
+install(DIRECTORY ${built_common} DESTINATION . COMPONENT common MESSAGE_NEVER PATTERN Favorites EXCLUDE)
 install(FILES assets/help/wendomarix.htm DESTINATION COMMON COMPONENT common)
 
 install(TARGETS Wendomarix WendomarixDaemon DESTINATION . COMPONENT programs)
