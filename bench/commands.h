@@ -24,6 +24,9 @@ void Queries(Arguments& arguments);
 /// Snaps, routes and builds the maneuvers for each pair of points, and times the search against a textbook one.
 void Routes(Arguments& arguments);
 
+/// Times the start of the whole program, and measures what it takes while it idles.
+void Start(Arguments& arguments);
+
 /// Times a frame of the map that is drawn anew and one after a small move, and saves the picture.
 void Frame(Arguments& arguments);
 

@@ -23,6 +23,7 @@ const std::vector<Command> kCommands = {
     {"match", "MAP_FOLDER TRACE.csv", Match},
     {"queries", "MAP_FOLDER", Queries},
     {"routes", "MAP_FOLDER PAIRS.csv [--shortest]", Routes},
+    {"start", "MAP_FOLDER", Start},
     {"frame", "MAP_FOLDER LON LAT ZOOM OUT.bmp [--night] [--view flat|tilted|road]", Frame},
 };
 
