@@ -14,13 +14,12 @@ struct Entry {
 };
 
 /// All that open a screen of their own.
-constexpr Entry kEntries[] = {{"Go to", "Address"},   {"Go to", "Places"},      {"Go to", "Favorites"},
-                              {"Go to", "Recent"},    {"Go to", "Contacts"},    {"Go to", "Trips"},
-                              {"Go to", "Roads to"},  {"View", "Switch"},       {"View", "Turn by"},
-                              {"View", "Turn list"},  {"View", "Whole"},        {"Settings", "General"},
-                              {"Settings", "Map"},    {"Settings", "Route"},    {"Settings", "Alerts"},
-                              {"Settings", "GPS"},    {"Settings", "Look and"}, {"Settings", "Play"},
-                              {"Settings", "About"}};
+constexpr Entry kEntries[] = {
+    {"Go to", "Address"},     {"Go to", "Places"},   {"Go to", "Favorites"}, {"Go to", "Recent"},
+    {"Go to", "Contacts"},    {"Go to", "Trips"},    {"Go to", "Roads to"},  {"View", "Switch"},
+    {"View", "Turn by"},      {"View", "Turn list"}, {"View", "Whole"},      {"Settings", "General"},
+    {"Settings", "Map"},      {"Settings", "Route"}, {"Settings", "Alerts"}, {"Settings", "GPS"},
+    {"Settings", "Look and"}, {"Settings", "Play"},  {"Settings", "About"}};
 
 TEST(EveryScreen, OpensFromItsMenuAndLeavesTheRouteAlone) {
   for (const Size screen : {Size{240, 320}, Size{480, 640}}) {
