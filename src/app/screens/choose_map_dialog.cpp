@@ -115,8 +115,12 @@ void CChooseMapDlg::OnPaint(DrawContext& context) {
 void CChooseMapDlg::OnCommand(int command) {
   if (command == kDeleteCommand) return DeleteSelected();
   relauncher_ = SetCurrentMap(SelectedName());
-  if (IsMapOutdated(description_box_.GetText(), LocalNow())) ShowMessageBox(GetStdMsgParms(u"IDS_MAP_WARNING"), {});
+  CheckMapAge();
   PostClose();
+}
+
+void CChooseMapDlg::CheckMapAge() const {
+  if (IsMapOutdated(description_box_.GetText(), LocalNow())) ShowMessageBox(GetStdMsgParms(u"IDS_MAP_WARNING"), {});
 }
 
 void CChooseMapDlg::DeleteSelected() {

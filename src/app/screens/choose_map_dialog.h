@@ -33,6 +33,7 @@ class CChooseMapDlg : public Dialog {
 
   void FillList();
   void ShowSelected();
+  void CheckMapAge() const;
   void DeleteSelected();
   Text SelectedName() const { return list_.GetSelectedText().value_or(Text()); }
   Text CurrentName() const { return maps_.empty() ? Text() : maps_.front().name; }

@@ -30,7 +30,7 @@ float Cos(float angle) { return static_cast<float>(std::cos(double{angle})); }
 
 /// The source lies in the plane y = 0, its columns along x and its rows from z = `rows` down to 1. The camera stands
 /// where those rows just fill its opening, and the far row is shown at scale 1.
-CEnhanced3DViewCamera PlaceCamera(int source_width, int rows) {
+CEnhanced3DViewCamera UpdateCamera(int source_width, int rows) {
   const auto depth = static_cast<float>(rows);
   const float far_depression = kSlantAngle - kViewAngle;
   const float along_far_ray = depth * Cos(far_depression);
@@ -80,7 +80,7 @@ void CEnhanced3DView::Setup(Size source_size, Size picture_size) {
   source_size_ = source_size;
   picture_size_ = picture_size;
   const int row_count = source_size.height - 2 * kFirstSourceRow;
-  BuildRowTables(PlaceCamera(source_size.width, row_count), row_count);
+  BuildRowTables(UpdateCamera(source_size.width, row_count), row_count);
 }
 
 void CEnhanced3DView::BuildRowTables(const CEnhanced3DViewCamera& camera, int row_count) {
