@@ -21,7 +21,8 @@ void Match(Arguments& arguments);
 /// Times opening the map, and the searches near points beside its roads.
 void Queries(Arguments& arguments);
 
-/// Snaps, routes and builds the maneuvers for each pair of points, and times the search against a textbook one.
+/// Snaps, routes and builds the maneuvers for each pair of points, times the search against a textbook one, and gives
+/// the cost of the best route beside the route's.
 void Routes(Arguments& arguments);
 
 /// Times the start of the whole program, and measures what it takes while it idles.

@@ -22,7 +22,7 @@ const std::vector<Command> kCommands = {
     {"gps", "nmea|sirf CAPTURE", Gps},
     {"match", "MAP_FOLDER TRACE.csv", Match},
     {"queries", "MAP_FOLDER", Queries},
-    {"routes", "MAP_FOLDER PAIRS.csv [--shortest]", Routes},
+    {"routes", "MAP_FOLDER PAIRS.csv|--random COUNT [--shortest] [--hierarchy]", Routes},
     {"start", "MAP_FOLDER", Start},
     {"frame", "MAP_FOLDER LON LAT ZOOM OUT.bmp [--night] [--view flat|tilted|road]", Frame},
 };

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <optional>
 #include <queue>
+#include <random>
 
 #include "bench/commands.h"
 #include "bench/csv.h"
@@ -11,9 +13,48 @@
 #include "mapdb/map_list.h"
 #include "route/graph/road_graph.h"
 #include "route/maneuvers/maneuver_builder.h"
+#include "route/search/route_search.h"
 
 namespace wendomarix::bench {
 namespace {
+
+struct Trip {
+  GeoPoint from;
+  GeoPoint to;
+};
+
+constexpr int kRandomSeed = 1;
+constexpr int kMaxRandomTrips = 1'000'000;
+
+/// The same trips at every run: both ends on roads that a car may take, anywhere on the map.
+std::vector<Trip> RandomTrips(const MapList& map, const RoadNetwork& graph, double count) {
+  if (!(count >= 1 && count <= kMaxRandomTrips)) throw UsageError("--random takes 1 to 1000000 trips");
+  if (graph.LineCount() == 0) throw std::runtime_error("the map has no roads");
+  std::mt19937 random(kRandomSeed);
+  // The lines of the graph are the map's first links.
+  std::uniform_int_distribution<int> line(0, graph.LineCount() - 1);
+  std::uniform_int_distribution<int> percent(0, kWholeLinkPercent);
+  const auto random_point = [&] {
+    const int chosen = line(random);
+    const std::optional<ExactDotPoint> point = map.FindPointByPercentForLink(chosen, percent(random));
+    if (!point) throw std::runtime_error(fmt::format("the map has no shape for road {}", chosen));
+    return map.DotToDeg(*point).point;
+  };
+  std::vector<Trip> trips;
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    const GeoPoint from = random_point();
+    trips.push_back({from, random_point()});
+  }
+  return trips;
+}
+
+std::vector<Trip> TripsOfFile(const Path& path) {
+  std::vector<Trip> trips;
+  for (const CsvRow& row : ReadCsv(path)) {
+    trips.push_back({{row.Number("from_lon"), row.Number("from_lat")}, {row.Number("to_lon"), row.Number("to_lat")}});
+  }
+  return trips;
+}
 
 /// The yardstick: a textbook search with a binary heap, until it meets the end line. Gives whether it did.
 bool RunDijkstra(const RoadNetwork& graph, int start_line, int end_line, RouteCost cost) {
@@ -42,10 +83,19 @@ bool RunDijkstra(const RoadNetwork& graph, int start_line, int end_line, RouteCo
   return false;
 }
 
-void MeasurePair(const MapList& map, CRoadGraph& graph, const CsvRow& pair, RouteCost cost) {
+/// The cost of the best route, as a plain search of the whole graph finds it, in the unit of the route's cost.
+std::optional<int> ExactCost(const CRoadGraph& graph, const RoutePosition& start, const RoutePosition& end,
+                             RouteCost cost) {
+  if (start == end) return 0;
+  const RouteResult exact = AlgFind(graph, {.start = start, .end = end, .cost = cost});
+  if (!exact.route) return std::nullopt;
+  return cost == RouteCost::kShortest ? exact.route->summary.total_length : exact.route->summary.total_time;
+}
+
+void MeasureTrip(const MapList& map, CRoadGraph& graph, const Trip& trip, RouteCost cost) {
   const Stopwatch whole;
-  const RoutePosition start = drivesim::SnapToRoad(map, graph, {pair.Number("from_lon"), pair.Number("from_lat")});
-  const RoutePosition end = drivesim::SnapToRoad(map, graph, {pair.Number("to_lon"), pair.Number("to_lat")});
+  const RoutePosition start = drivesim::SnapToRoad(map, graph, trip.from);
+  const RoutePosition end = drivesim::SnapToRoad(map, graph, trip.to);
   const RouteResult result = graph.FindRoute(start, end, cost, &map);
   const ManeuverList maneuvers = result.route ? BuildManeuvers(graph, *result.route, map) : ManeuverList();
   const double whole_ms = whole.ElapsedMs();
@@ -60,17 +110,20 @@ void MeasurePair(const MapList& map, CRoadGraph& graph, const CsvRow& pair, Rout
   const double dijkstra_ms = dijkstra.ElapsedMs();
   if (is_connected && !result.route) fmt::print(stderr, "missed a route from line {} to {}\n", start.line, end.line);
 
+  const std::optional<int> exact = has_lines ? ExactCost(graph, start, end, cost) : std::nullopt;
   const PathSummary summary = result.route ? result.route->summary : PathSummary();
-  fmt::print("{},{},{},{},{:.3f},{:.3f},{:.3f}\n", summary.total_length, summary.total_time, maneuvers.Count(),
-             static_cast<int>(result.error), whole_ms, search_ms, dijkstra_ms);
+  fmt::print("{},{},{},{},{:.3f},{:.3f},{:.3f},{}\n", summary.total_length, summary.total_time, maneuvers.Count(),
+             static_cast<int>(result.error), whole_ms, search_ms, dijkstra_ms, exact ? fmt::format("{}", *exact) : "");
 }
 
 }  // namespace
 
 void Routes(Arguments& arguments) {
   const RouteCost cost = arguments.TakeFlag("--shortest") ? RouteCost::kShortest : RouteCost::kQuickest;
+  const bool forces_hierarchy = arguments.TakeFlag("--hierarchy");
+  const std::optional<std::string> random_count = arguments.TakeOption("--random");
   const Path folder = arguments.TakeWord();
-  const Path pairs_path = arguments.TakeWord();
+  const std::optional<Path> pairs_path = random_count ? std::nullopt : std::optional<Path>(arguments.TakeWord());
   arguments.Finish();
 
   MapList map;
@@ -79,10 +132,12 @@ void Routes(Arguments& arguments) {
   if (!graph.LoadGraph(folder / kGraphFileName))
     throw std::runtime_error("cannot load the roads in " + folder.string());
   graph.SetMapOption(map.GetGraphOption());
+  if (forces_hierarchy) graph.SetHierarchy(CRoadGraph::Hierarchy::kAlways);
 
-  const std::vector<CsvRow> pairs = ReadCsv(pairs_path);
-  fmt::print("metres,seconds,maneuvers,error,ms,search_ms,dijkstra_ms\n");
-  for (const CsvRow& pair : pairs) MeasurePair(map, graph, pair, cost);
+  const std::vector<Trip> trips =
+      pairs_path ? TripsOfFile(*pairs_path) : RandomTrips(map, graph, ToNumber(*random_count));
+  fmt::print("metres,seconds,maneuvers,error,ms,search_ms,dijkstra_ms,exact\n");
+  for (const Trip& trip : trips) MeasureTrip(map, graph, trip, cost);
 }
 
 }  // namespace wendomarix::bench

@@ -21,6 +21,8 @@ class CCorridorSubgraph;
 class CRoadGraph : public CRoadGraphBase {
  public:
   enum class Loading { kMapped, kReadWhole };
+  /// When a search without a backbone keeps to the upper road levels in the middle of its way.
+  enum class Hierarchy { kOnLargeGraphs, kAlways };
 
   CRoadGraph();
   ~CRoadGraph() override;
@@ -37,6 +39,8 @@ class CRoadGraph : public CRoadGraphBase {
   /// A quicker search for a vehicle that has left its route. It fails after four reroutes that led back over the old
   /// route, and the caller answers any failure with `FindRoute`.
   RouteResult Reroute(const RerouteRequest& request, const MapList* map) override;
+
+  void SetHierarchy(Hierarchy hierarchy) { hierarchy_ = hierarchy; }
 
   /// These also block and unblock the whole backbone line that the line is part of.
   void BlockLine(int line) override;
@@ -76,6 +80,7 @@ class CRoadGraph : public CRoadGraphBase {
   std::unique_ptr<CCorridorSubgraph> corridor_;
   std::optional<CLineFlagArray> usable_area_;  ///< Without one, all lines are usable.
   StartArea start_area_;
+  Hierarchy hierarchy_ = Hierarchy::kOnLargeGraphs;
 };
 
 }  // namespace wendomarix

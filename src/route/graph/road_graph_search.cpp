@@ -57,9 +57,9 @@ RouteResult CRoadGraph::FindRoute(const RoutePosition& start, const RoutePositio
 RouteResult CRoadGraph::FindPlainRoute(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
                                        const MapList* map) {
   usable_area_.reset();
-  const bool is_large = LineCount() >= kMinHierarchyLineCount;
+  const bool use_hierarchy = hierarchy_ == Hierarchy::kAlways || LineCount() >= kMinHierarchyLineCount;
   RouteResult result =
-      AlgFind(*this, {.start = start, .end = end, .cost = cost, .use_hierarchy = is_large, .map = map});
+      AlgFind(*this, {.start = start, .end = end, .cost = cost, .use_hierarchy = use_hierarchy, .map = map});
   if (map && result.route) MarkUsableArea(*map, {start_area_.centre, kRerouteRadiusM}, *result.route);
   return result;
 }
