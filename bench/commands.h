@@ -6,7 +6,7 @@
 
 namespace wendomarix::bench {
 
-/// Locates the best match of each typed address.
+/// Locates each address: as typed, through the lists of the address screen, or at the nearest point of its street.
 void Addresses(Arguments& arguments);
 
 /// Drives the route of each pair of points in the whole program, and times its ticks.

@@ -17,7 +17,7 @@ struct Command {
 };
 
 const std::vector<Command> kCommands = {
-    {"addresses", "MAP_FOLDER ADDRESSES.csv", Addresses},
+    {"addresses", "MAP_FOLDER ADDRESSES.csv [--by city|zip | --nearest-road]", Addresses},
     {"drive", "MAP_FOLDER PAIRS.csv [--noise METRES] [--stray]", Drive},
     {"gps", "nmea|sirf CAPTURE", Gps},
     {"match", "MAP_FOLDER TRACE.csv", Match},
