@@ -5,6 +5,7 @@
 #include "display/map_canvas.h"
 #include "drivesim/receiver.h"
 #include "guidance/gps/gps_time.h"
+#include "guidance/gps/sirf_format.h"
 #include "platform/os/format.h"
 #include "platform/os/thread.h"
 #include "support/navigator.h"
@@ -116,6 +117,28 @@ TEST_F(ReceiverScreens, ShowsTodayForASirfWeekAndEachSatellitesOwnNumber) {
   snapshot.date_or_week = 69;
   Play(snapshot);
   EXPECT_THAT(user_.Texts(), testing::Not(Contains(testing::MatchesRegex("....-..-.."))));
+}
+
+TEST(ReceiverAlerts, SpeakOfAMissingReceiverOrAWeakSignalEveryThirtySeconds) {
+  {
+    Navigator user;
+    CIniSettings().SetVoiceNoGps(true);
+    user.LaunchAndAgree();
+    user.Advance(100'000);
+    EXPECT_THAT(user.TakeSounds(), testing::ElementsAre("gps_not_found", "gps_not_found", "gps_not_found"))
+        << "no receiver from the start";
+  }
+  Navigator user;
+  PseudoTerminal receiver(1);
+  CIniSettings().SetVoiceLowSignal(true);
+  user.LaunchAndAgree();
+  ByteWriter no_signals(sirf_format::tracker::kSize);
+  no_signals.U8(sirf_format::tracker::kId);
+  for (int second = 0; second < 100; ++second) {
+    receiver.Write(drivesim::SirfFrame(no_signals.View()));
+    user.Advance(1000);
+  }
+  EXPECT_THAT(user.TakeSounds(), testing::ElementsAre("gps_signal_low", "gps_signal_low", "gps_signal_low"));
 }
 
 }  // namespace

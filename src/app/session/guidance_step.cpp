@@ -28,7 +28,8 @@ StepOutcome GuidanceStep::Run(bool looking_ahead) {
   NavigationRequest& request = session_.request;
   GPSSensor& link = request.auto_driver->Link();
   StepOutcome outcome{.gps_changed = link.TestAndClearChanged() || link.GetRecorderMode() != RecorderMode::kOff};
-  if (outcome.gps_changed) alerts_.PlayGpsAlerts(link, settings_, voice_folder_);
+  // Not only on a change: a receiver that is missing from the start, or that has fallen silent, changes nothing more.
+  alerts_.PlayGpsAlerts(link, settings_, voice_folder_);
 
   const DriveReport report = request.auto_driver->DriveStep(request.route, StepKind::kWindow);
   session_.match = report.match;
