@@ -99,7 +99,9 @@ TEST_F(GuidedDrive, APopupThatOutlivesItsRouteStillNavigates) {
 
 TEST_F(GuidedDrive, AvoidingATurnInTheListFindsAnotherWay) {
   StartRoute();
-  user_.Choose({"View", "Turn list", "Second Street", "Avoid"});
+  user_.Choose({"View", "Turn list", "Third Street"});
+  EXPECT_FALSE(user_.Shows("Avoid")) << "the last turn leads onto the destination's road";
+  user_.Choose({"Second Street", "Avoid"});
   ASSERT_TRUE(HasNewRoute());
   EXPECT_THAT(user_.Session().request.route->items,
               Contains(testing::Field(&PathItem::line, map_.LinkBetween('C', 'E', 0.3))));

@@ -50,7 +50,9 @@ class CManeuverListWnd : public Window {
   /// Rows and maneuvers count in opposite directions, so this also gives a maneuver's row.
   int IndexOf(int row) const { return maneuvers_.Count() - 1 - row; }
   int RowHeight() const { return cells_.pictogram_size + 4; }
-  bool CanAvoid() const { return cursor_.selection > 0 && cursor_.selection < cursor_.count - 1; }
+  /// Avoiding a maneuver keeps off the road that it leads onto. Neither the start nor the destination has one to keep
+  /// off, and the last turn's holds the destination.
+  bool CanAvoid() const { return cursor_.selection > 1 && cursor_.selection < cursor_.count - 1; }
   void SelectLast();
   void MoveBy(int steps);
   void Refresh();
