@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/screens/choose_map_dialog.h"
 #include "display/map_canvas.h"
 #include "foundation/settings/maps.h"
 #include "platform/os/file.h"
@@ -111,6 +112,23 @@ TEST(MainWindow, ASwitchToABrokenMapRestartsOnTheOldOneWithItsRoute) {
   user.LaunchAndAgree();
   EXPECT_EQ(GetCurrentMapName(), u"Millbrook");
   EXPECT_TRUE(user.Session().HasManeuvers());
+}
+
+TEST(MainWindow, WarnsOfAMapMoreThanAYearOld) {
+  struct Case {
+    std::u16string_view title;
+    DateTime today;
+    bool outdated;
+  };
+  for (const auto& [title, today, outdated] : {Case{u"Version 2003 Q2", {.year = 2004, .month = 6}, false},
+                                               Case{u"Version 2003 Q2", {.year = 2004, .month = 7}, true},
+                                               Case{u"Version 2025 Q4", {.year = 2026, .month = 3}, false},
+                                               Case{u"Version 2024 Q4", {.year = 2026, .month = 1}, true},
+                                               Case{u"Millbrook, version 2019 q3", {.year = 2026, .month = 1}, true},
+                                               Case{u"Version 2027 Q1", {.year = 2026, .month = 12}, false},
+                                               Case{u"Route 20, version 12030 Q1", {.year = 2026, .month = 1}, false},
+                                               Case{u"2003 Q2", {.year = 2026, .month = 1}, false}})
+    EXPECT_EQ(IsMapOutdated(title, today), outdated) << ToUtf8(title) << " in " << today.year << "-" << today.month;
 }
 
 TEST(MainWindow, DeletingAMapFollowsNoLink) {

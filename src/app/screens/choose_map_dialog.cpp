@@ -45,15 +45,25 @@ void DeleteMapFolder(const Path& folder) {
   RemoveEmptyFolder(folder);
 }
 
+/// The first year from 2000 to 2099 at or after `from`, written with four digits.
+std::optional<int> FindYear(TextView text, std::size_t from) {
+  const auto is_digit = [&](std::size_t at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+  for (std::size_t at = text.find(u"20", from); at != TextView::npos; at = text.find(u"20", at + 1)) {
+    if (is_digit(at + 2) && is_digit(at + 3) && !is_digit(at + 4) && (at == 0 || !is_digit(at - 1)))
+      return ParseLeadingInt(text.substr(at, 4));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool IsMapOutdated(TextView title, const DateTime& today) {
   const Text text = ToLower(title);
   const std::size_t version = text.find(u"version");
-  const std::size_t decade = text.find(u"200", version);
+  const std::optional<int> year = FindYear(text, version);
   const std::size_t q = text.find(u'q', version);
-  if (decade == Text::npos || q == Text::npos) return false;
-  const int years = today.year % 2000 - ParseLeadingInt(text.substr(decade + 3, 1));
+  if (!year || q == Text::npos) return false;
+  const int years = today.year - *year;
   return years > 1 || (years == 1 && (today.month + 2) / 3 > ParseLeadingInt(text.substr(q + 1, 1)));
 }
 

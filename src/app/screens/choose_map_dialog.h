@@ -9,7 +9,7 @@
 
 namespace wendomarix {
 
-/// Whether a title like "Version 2003 Q2" is more than four quarters old. It knows only the years 2000 to 2009.
+/// Whether a title like "Version 2003 Q2" is more than four quarters old.
 bool IsMapOutdated(TextView title, const DateTime& today);
 
 /// Lists the other installed maps, to make one the current map or to delete it. It loads none.
