@@ -1,5 +1,6 @@
 #include "guidance/gps/fix_decoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr double kHighestAltitudeM = 12'000;
+/// A receiver's position farther than this from the ellipsoid is not on the Earth, or near it, and gives no fix. Above
+/// `kHighestAltitudeM` only the altitude is dropped.
+constexpr double kFarthestFromSurfaceM = 100'000;
 constexpr double kHighestSpeedMps = 80;
 constexpr int kFirstInvalidSatellite = 32;
 /// Both protocols give hundredths of a second, and the snapshot holds thousandths.
@@ -64,12 +68,30 @@ void SetFromEarthCentred(GpsSnapshot& fix, const Vector3& position, const Vector
   const double sin_latitude = std::sin(latitude);
   const double normal_radius = kA / std::sqrt(1 - kFirstEccentricitySquared * sin_latitude * sin_latitude);
 
+  const double altitude_m = from_axis / std::cos(latitude) - normal_radius;
+  if (!(std::abs(altitude_m) <= kFarthestFromSurfaceM)) return fix.ClearFix();
   fix.position = {longitude * kDegreesPerRadian, latitude * kDegreesPerRadian};
-  fix.altitude_m = from_axis / std::cos(latitude) - normal_radius;
+  fix.altitude_m = altitude_m;
   fix.north_mps = velocity.z * std::cos(latitude) -
                   sin_latitude * (velocity.y * std::sin(longitude) + velocity.x * std::cos(longitude));
   fix.east_mps = velocity.y * std::cos(longitude) - velocity.x * std::sin(longitude);
   fix.speed_mps = std::hypot(fix.east_mps, fix.north_mps);
+}
+
+/// Digits, with at most one point among them: an angle as ddmm.mmmm or dddmm.mmmm. An empty field is none.
+bool IsNmeaAngle(std::string_view field) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  return !field.empty() && is_digit(field.front()) && std::ranges::count(field, '.') <= 1 &&
+         std::ranges::all_of(field, [&](char c) { return is_digit(c) || c == '.'; });
+}
+
+/// A fix needs both angles, each with its hemisphere.
+bool HasPosition(const std::vector<std::string_view>& fields) {
+  const auto is_one_of = [](std::string_view field, std::string_view letters) {
+    return field.size() == 1 && letters.find(field.front()) != std::string_view::npos;
+  };
+  return IsNmeaAngle(fields[kLatitude]) && is_one_of(fields[kNorthOrSouth], "NS") && IsNmeaAngle(fields[kLongitude]) &&
+         is_one_of(fields[kEastOrWest], "EW");
 }
 
 double SignedDegrees(std::string_view angle, std::string_view hemisphere, char negative) {
@@ -104,7 +126,7 @@ void FixDecoder::DecodeNmea(const ReceiverFrames& frames) {
   if (fields.size() < kFieldCount || std::trunc(hundredths) == 0) return;
   decoded_.time_value = hundredths * kTimeScale;
   decoded_.date_or_week = NmeaInteger(fields[kDate]);
-  if (!fields[kStatus].starts_with('A')) return;
+  if (!fields[kStatus].starts_with('A') || !HasPosition(fields)) return;
 
   decoded_.fix_mode = kGoodFixMode;
   decoded_.altitude_m = frames.gga_altitude_m;

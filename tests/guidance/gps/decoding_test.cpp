@@ -9,6 +9,7 @@
 #include "guidance/gps/fix_decoder.h"
 #include "guidance/gps/gps_time.h"
 #include "guidance/gps/nmea_fields.h"
+#include "guidance/gps/sirf_format.h"
 #include "platform/os/file.h"
 #include "platform/os/file_system.h"
 #include "support/build_folders.h"
@@ -54,7 +55,9 @@ TEST(Nmea, GivesNoFixForVoidShortOrImpossibleSentences) {
   for (const char* fields :
        {"123519,V,4807.038,N,01131.000,E,1,9,150605", "123519,A,4807.038,N", ",A,4807.0,N,01131.0,E,1,9,150605",
         "123519,A,nan,N,01131.000,E,1,9,150605", "123519,A,9100.0,N,01131.000,E,1,9,150605",
-        "1e30,A,4807.0,N,01131.0,E,1,9,150605", "123519,A,4807.0,N,01131.0,E,1e30,9,150605"}) {
+        "1e30,A,4807.0,N,01131.0,E,1,9,150605", "123519,A,4807.0,N,01131.0,E,1e30,9,150605", "123519,A,,,,,1,9,150605",
+        "123519,A,4807.0,N,,E,1,9,150605", "123519,A,4807.0,,01131.0,E,1,9,150605",
+        "123519,A,-4807.0,N,01131.0,E,1,9,150605"}) {
     const GpsSnapshot fix = DecodeNmea(NmeaSentence(std::string("GPRMC,") + fields));
     EXPECT_EQ(fix.fix_mode, 0) << fields;
     EXPECT_EQ(fix.position, GeoPoint{}) << fields;
@@ -90,6 +93,18 @@ TEST(Sirf, DropsOverlongFramesAndDeadReckoning) {
   const GpsSnapshot reckoned = Decode(SirfFrame(payload.At(19).U8(7).View()), kSirf);
   EXPECT_NE(reckoned.date_or_week, 0);
   EXPECT_EQ(reckoned.fix_mode, 0);
+}
+
+TEST(Sirf, GivesNoFixForAPositionOffTheEarth) {
+  const Bytes good = drivesim::ToSirf(kSouthWest);
+  ByteWriter payload(Bytes(good.end() - 45, good.end() - 4));
+  // About 2 km from the Earth's centre, in the direction of 45 E, 23 S.
+  payload.At(sirf_format::navigation::kPosition).U8(0).U8(0).U8(0x04).U8(0xE8);
+  payload.U8(0).U8(0).U8(0x04).U8(0xE8).U8(0xFF).U8(0xFF).U8(0xFC).U8(0x9C);
+  const GpsSnapshot fix = Decode(SirfFrame(payload.View()), kSirf);
+  EXPECT_EQ(fix.fix_mode, 0);
+  EXPECT_EQ(fix.position, GeoPoint{});
+  EXPECT_NE(fix.date_or_week, 0);
 }
 
 TEST(Receivers, FindTheNextGoodFrameAfterAnyDamage) {
