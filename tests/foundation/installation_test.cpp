@@ -116,6 +116,29 @@ TEST_F(Installed, ReadsAndWritesTheLanguageChoice) {
   }
   EXPECT_FALSE(ReadLanguageFile(LanguageKind::kVisual));
 
+  // A new choice replaces the file whole, so that the old one stays until the new one is complete.
+  const Path old_file = tree / "old choice";
+  WriteLanguageFile(u"GER", LanguageKind::kVoice);
+  std::filesystem::create_hard_link(file, old_file);
+  EXPECT_TRUE(WriteLanguageFile(u"FRA", LanguageKind::kVoice));
+  EXPECT_EQ(ReadWholeFile(old_file), ByteWriter().Utf16(u"<GER>").U16(0).Take());
+
+  // A cut file keeps its name while that can be told.
+  MakeFolder(tree.VoiceFolder("GERMAN"));
+  MakeFolder(tree.VoiceFolder("GREEK"));
+  const Bytes whole = ByteWriter().Utf16(u"<GERMAN>").U16(0).Take();
+  for (const auto& [size, name] : {std::pair{whole.size() - 1, u"GERMAN"},
+                                   {whole.size() - 2, u"GERMAN"},
+                                   {7, u"GERMAN"},
+                                   {5, u"ALL"},
+                                   {2, u"ALL"}}) {
+    WriteWholeFile(file, ByteView(whole).Sub(0, size));
+    EXPECT_EQ(ReadLanguageFile(LanguageKind::kVoice), Text(name) != u"ALL") << size;
+    EXPECT_EQ(GetVoiceLanguage(), name) << size;
+  }
+  RemoveEmptyFolder(tree.VoiceFolder("GERMAN"));
+  RemoveEmptyFolder(tree.VoiceFolder("GREEK"));
+
   WriteLanguageFile(u"GER", LanguageKind::kVoice);
   EXPECT_EQ(GetVoiceFolder(), tree.VoiceFolder());
   MakeFolder(tree.VoiceFolder("ger"));

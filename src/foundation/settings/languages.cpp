@@ -24,14 +24,32 @@ Path ChoiceFile(LanguageKind kind) {
   return GetInterfaceFolder() / (kind == LanguageKind::kVoice ? kVoiceChoiceFileName : kVisualChoiceFileName);
 }
 
-std::optional<Text> ReadChoice(const Path& path) {
-  std::optional<File> file = File::Open(path, OpenMode::kRead);
-  std::optional<Text> name = file ? ReadWideString(*file) : std::nullopt;
-  const std::size_t end = name ? name->find(kNameCloses) : Text::npos;
-  if (end == Text::npos) return std::nullopt;
-  name->resize(end);
-  std::erase(*name, kNameOpens);
-  return name;
+Path RootFolder(LanguageKind kind) {
+  return kind == LanguageKind::kVoice ? GetVoiceRootFolder() : GetVisualRootFolder();
+}
+
+/// The one language folder whose name begins with what is left of a cut name.
+std::optional<Text> FindCutName(const Path& root, TextView cut) {
+  if (cut.empty()) return std::nullopt;
+  FolderListing languages = ListSubfolders(root, FromUtf8(kDefaultLanguageName));
+  if (languages.found_excluded) languages.names.push_back(FromUtf8(kDefaultLanguageName));
+  std::erase_if(languages.names, [&](TextView name) { return !EqualsNoCase(name.substr(0, cut.size()), cut); });
+  if (languages.names.size() != 1) return std::nullopt;
+  return languages.names.front();
+}
+
+/// A file that ends before its zero unit was cut: its name stands when its ">" is there, and may be found again when
+/// only the end of it is lost.
+std::optional<Text> ReadChoice(const Path& path, const Path& root) {
+  const std::optional<Bytes> file = ReadWholeFile(path);
+  if (!file) return std::nullopt;
+  Text name = ByteView(*file).Utf16(0);
+  const bool is_cut = std::ssize(*file) < std::ssize(name) * 2 + 2;
+  const std::size_t end = name.find(kNameCloses);
+  if (end != Text::npos) name.resize(end);
+  std::erase(name, kNameOpens);
+  if (end != Text::npos) return name;
+  return is_cut ? FindCutName(root, name) : std::nullopt;
 }
 
 LanguageFolders FindLanguageFolders(const Path& root, TextView language) {
@@ -46,15 +64,15 @@ LanguageFolders FindLanguageFolders(const Path& root, TextView language) {
 }  // namespace
 
 bool ReadLanguageFile(LanguageKind kind) {
-  const std::optional<Text> name = ReadChoice(ChoiceFile(kind));
+  const std::optional<Text> name = ReadChoice(ChoiceFile(kind), RootFolder(kind));
   ChosenName(kind) = name.value_or(FromUtf8(kDefaultLanguageName));
   return name.has_value();
 }
 
 bool WriteLanguageFile(TextView name, LanguageKind kind) {
   ChosenName(kind) = name;
-  std::optional<File> file = File::Open(ChoiceFile(kind), OpenMode::kCreate);
-  return file && WriteWideString(kNameOpens + ChosenName(kind) + kNameCloses, *file);
+  const Text stored = kNameOpens + ChosenName(kind) + kNameCloses;
+  return ReplaceFile(ChoiceFile(kind), ByteWriter().Utf16(stored).U16(0).View());
 }
 
 Text GetVoiceLanguage() { return ChosenName(LanguageKind::kVoice); }
