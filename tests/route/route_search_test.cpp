@@ -210,6 +210,67 @@ TEST(RouteSearch, HierarchyKeepsToMainRoadsInTheMiddle) {
   }
 }
 
+/// A checksum of the lines, directions and totals of many routes, in order.
+class RouteDigest {
+ public:
+  void Add(const RouteResult& result) {
+    Mix(static_cast<std::uint64_t>(result.error));
+    if (!result.route) return;
+    for (const PathItem& item : result.route->items) Mix(item.line), Mix(static_cast<std::uint64_t>(item.direction));
+    const PathSummary& summary = result.route->summary;
+    for (const int total : {summary.total_length, summary.total_time, summary.item_count}) Mix(total);
+  }
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  void Mix(std::uint64_t word) {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    value_ = (value_ ^ word) * kPrime;
+  }
+
+  std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+/// Routes between many pairs on graphs full of equally good ways: the grid, whose lines all have one length, and random
+/// graphs with blocked lines, each with and without the road hierarchy and start candidates. The digests were taken
+/// from the search as it was first written; any change to the order in which it settles peaks, ties included, shows.
+TEST(RouteSearch, FindsTheSameRoutesAsEver) {
+  std::mt19937 random(19);
+  const Grid grid;
+  RouteDigest digest;
+  int found = 0;
+  for (const GraphForm form : {GraphForm::kVersion12, GraphForm::kVersion13}) {
+    for (const RouteCost cost : {RouteCost::kShortest, RouteCost::kQuickest}) {
+      for (const bool is_grid : {true, false}) {
+        std::vector<GraphLine> lines = is_grid ? SortPeaksByDegree(grid.lines) : RandomLines(random, 3000);
+        const int first_local_line = is_grid ? grid.first_local_line : std::ssize(lines) / 3;
+        TestGraph graph(lines, {form, {0, 0, 0, 0, first_local_line}});
+        for (int line = 0; line < graph.LineCount(); line += 37) graph.BlockLine(line);
+        const auto anywhere = [&] {
+          const int line = static_cast<int>(random() % graph.LineCount());
+          return RoutePosition{line, graph.GetLineDirection(line), static_cast<int>(random() % 101)};
+        };
+        for (int pair = 0; pair < 60; ++pair) {
+          std::vector<StartCandidate> candidates;
+          if (pair % 4 == 3) {
+            for (int i = 0; i < 3; ++i) candidates.push_back({anywhere(), static_cast<int>(random() % 500)});
+            std::ranges::sort(candidates, {}, &StartCandidate::distance_m);
+          }
+          const RouteResult result = AlgFind(graph, {.start = anywhere(),
+                                                     .end = anywhere(),
+                                                     .cost = cost,
+                                                     .use_hierarchy = pair % 2 == 1,
+                                                     .candidates = candidates});
+          digest.Add(result);
+          found += result.route != nullptr;
+        }
+      }
+    }
+  }
+  EXPECT_GT(found, 200);
+  EXPECT_EQ(digest.Value(), 15234167246341938713u);
+}
+
 TEST(RouteSearch, DestinationAreaHasACoreInsideARing) {
   const Grid grid;
   TestGraph graph(grid.lines, {.level_starts = {0, 0, 0, 0, grid.first_local_line}});
