@@ -125,5 +125,26 @@ TEST(TwoLevelSearch, FallsBackOnTheSurroundingsFarFromAnyMainRoad) {
   EXPECT_EQ(planner.graph.GetCorridor(), nullptr);
 }
 
+TEST(TwoLevelSearch, SearchesTheWholeGraphWhereTheCorridorHasNoRoute) {
+  // The main road runs only westwards, and the lane that leads east lies far outside the corridor.
+  const TestMap drawing(R"(
+      A-BghijklmnopqrstuvwxyzC-D
+        |                    |
+        E--------------------F)",
+                        {{"AB", kResidential},
+                         {"CzyxwvutsrqponmlkjihgB", kPrimary.With("oneway", "yes")},
+                         {"CD", kResidential},
+                         {"BEFC", kResidential}},
+                        {}, {.metres_per_character = 1000, .backbone = true});
+  TestPlanner planner(drawing);
+  ASSERT_NE(planner.graph.GetBackbone(), nullptr);
+  const RouteResult result = planner.FindRoute("AB", "CD");
+  ASSERT_TRUE(result.route);
+  EXPECT_TRUE(IsDrivable(planner.graph, *result.route));
+  EXPECT_TRUE(planner.Passes(result, "EF"));
+  ASSERT_NE(planner.graph.GetCorridor(), nullptr);
+  EXPECT_LT(planner.graph.GetCorridor()->LineCount(), planner.graph.LineCount());
+}
+
 }  // namespace
 }  // namespace wendomarix

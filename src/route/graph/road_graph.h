@@ -33,6 +33,8 @@ class CRoadGraph : public CRoadGraphBase {
 
   /// With a backbone and a map, searches the backbone first and then a corridor along its route; otherwise the whole
   /// graph. Only the latter is sure to find the best route, and only on a graph too small for the road hierarchy.
+  /// Where the corridor or the hierarchy finds no route, the whole graph is searched without them, so that a road that
+  /// exists is never called impossible.
   RouteResult FindRoute(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
                         const MapList* map) override;
 
@@ -68,6 +70,8 @@ class CRoadGraph : public CRoadGraphBase {
                                 const MapList& map);
   RouteResult SearchBackboneCorridor(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
                                      const CCountedBitSet& lines);
+  /// Over all lines and without the hierarchy: the best route, if there is one.
+  RouteResult SearchWholeGraph(const RoutePosition& start, const RoutePosition& end, RouteCost cost) const;
   RouteResult SearchUsableArea(const RoutePosition& start, const RoutePosition& end, RouteCost cost);
   RouteResult RerouteToRouteAhead(const RerouteRequest& request, const MapList& map);
 

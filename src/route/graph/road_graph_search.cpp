@@ -51,7 +51,11 @@ RouteResult CRoadGraph::FindRoute(const RoutePosition& start, const RoutePositio
   if (error != RouteError::kNone) return Reported(error);
   if (start == end) return StayInPlace(*this, start);
   if (map) start_area_.centre = PointOf(*map, start);
-  return Reported(backbone_ && map ? FindTwoLevelRoute(start, end, cost, *map) : FindPlainRoute(start, end, cost, map));
+  if (backbone_ && map) {
+    RouteResult result = FindTwoLevelRoute(start, end, cost, *map);
+    return Reported(result.route ? std::move(result) : SearchWholeGraph(start, end, cost));
+  }
+  return Reported(FindPlainRoute(start, end, cost, map));
 }
 
 RouteResult CRoadGraph::FindPlainRoute(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
@@ -60,6 +64,7 @@ RouteResult CRoadGraph::FindPlainRoute(const RoutePosition& start, const RoutePo
   const bool use_hierarchy = hierarchy_ == Hierarchy::kAlways || LineCount() >= kMinHierarchyLineCount;
   RouteResult result =
       AlgFind(*this, {.start = start, .end = end, .cost = cost, .use_hierarchy = use_hierarchy, .map = map});
+  if (!result.route && use_hierarchy) result = SearchWholeGraph(start, end, cost);
   if (map && result.route) MarkUsableArea(*map, {start_area_.centre, kRerouteRadiusM}, *result.route);
   return result;
 }
@@ -94,6 +99,10 @@ RouteResult CRoadGraph::FindTwoLevelRoute(const RoutePosition& start, const Rout
   usable_area_ = CLineFlagArray::NoneUsable(LineCount());
   for (const int line : lines.Members()) usable_area_->SetUsable(line);
   return SearchUsableArea(start, end, cost);
+}
+
+RouteResult CRoadGraph::SearchWholeGraph(const RoutePosition& start, const RoutePosition& end, RouteCost cost) const {
+  return AlgFind(*this, {.start = start, .end = end, .cost = cost});
 }
 
 RouteResult CRoadGraph::SearchBackboneCorridor(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
