@@ -9,6 +9,9 @@ namespace wendomarix::bench {
 /// Locates each address: as typed, through the lists of the address screen, or at the nearest point of its street.
 void Addresses(Arguments& arguments);
 
+/// Lists the cities and zips with their street counts and centres, and each street with its count of cities and zips.
+void Areas(Arguments& arguments);
+
 /// Drives the route of each pair of points in the whole program, and times its ticks.
 void Drive(Arguments& arguments);
 

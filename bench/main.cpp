@@ -18,6 +18,7 @@ struct Command {
 
 const std::vector<Command> kCommands = {
     {"addresses", "MAP_FOLDER ADDRESSES.csv [--by city|zip | --nearest-road]", Addresses},
+    {"areas", "MAP_FOLDER", Areas},
     {"drive", "MAP_FOLDER PAIRS.csv [--noise METRES] [--stray]", Drive},
     {"gps", "nmea|sirf CAPTURE", Gps},
     {"match", "MAP_FOLDER TRACE.csv", Match},

@@ -95,10 +95,7 @@ TEST(BuiltAddresses, StreetsAreSortedAndMergedByTheirStoredNames) {
                                       {"DE", Named(kResidential, "am Ufer").With("ref", "B7")},
                                       {"EF", Named(kResidential, std::string(300, 'x'))}});
   const OpenedMap opened(drawn.Folder());
-  EXPECT_THAT(StreetsOf(opened, u"Test map"), ElementsAre("am Ufer", "B7", "Leka", std::string(255, 'x'), "Zed"));
-  EXPECT_EQ(opened.map.Names().GetLinkName(drawn.LinkBetween('D', 'E')), u"am Ufer / B7");
-  EXPECT_THAT(opened.map.Addresses().GetStreetLinks({.street = opened.Street(u"B7")}, LinkFilter::kAll),
-              ElementsAre(drawn.LinkBetween('D', 'E') + 1));
+  EXPECT_THAT(StreetsOf(opened, u"Test map"), ElementsAre("am Ufer", "Leka", std::string(255, 'x'), "Zed"));
 }
 
 }  // namespace

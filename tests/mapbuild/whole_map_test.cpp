@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <set>
 
 #include "mapbuild/geometry/nearby_index.h"
@@ -84,8 +85,13 @@ class WholeMap {
   void ExpectStreetsAreFoundThroughTheirCities() const {
     const NameIndex names = opened->map.Names();
     std::set<std::pair<int, int>> found;
+    for (int zip = 1; zip <= names.GetZipCount(); ++zip) {
+      ASSERT_GT(names.GetZipStreetCount(zip), 0) << zip;
+      ASSERT_TRUE(opened->map.Addresses().GetZipLocation(zip));
+    }
     for (int city = 1; city <= names.GetCityCount(); ++city) {
       ASSERT_TRUE(LessNoCase(names.GetCityName(city - 1), names.GetCityName(city)));
+      ASSERT_GT(names.GetCityStreetCount(city), 0) << ToUtf8(names.GetCityName(city));
       ASSERT_TRUE(opened->map.Addresses().GetCityLocation(city));
       Text previous;
       for (const int street : names.GetAreaStreetList(AreaKind::kCity, city).entries) {
@@ -96,9 +102,20 @@ class WholeMap {
         }
       }
     }
+    // A link is listed by its own street, and a road's number is no street of any city unless a road has it as its
+    // name.
+    std::set<std::string_view> street_names;
+    for (const Road& road : built.network.roads) {
+      if (!road.is_named_by_number) street_names.insert(road.name);
+    }
     for (int link = 0; link < built.network.LinkCount(); ++link) {
-      ASSERT_EQ(names.GetLinkNameIds(link).empty(), built.network.RoadOf(link).name.empty());
-      for (const int street : names.GetLinkNameIds(link)) ASSERT_TRUE(found.contains({link, street})) << link;
+      const Road& road = built.network.RoadOf(link);
+      const std::vector<int> streets = names.GetLinkNameIds(link);
+      ASSERT_EQ(streets.empty(), road.name.empty());
+      if (!streets.empty()) {
+        ASSERT_EQ(found.contains({link, streets.front()}), street_names.contains(road.name)) << link;
+      }
+      for (const int street : streets | std::views::drop(1)) ASSERT_FALSE(found.contains({link, street})) << link;
     }
   }
 

@@ -48,13 +48,35 @@ void MakeLinks(BuiltMap& map, const ProjectedSource& source, const BuildOptions&
   if (map.counts.routable_links == 0) throw BuildError(kNoRoads);
 }
 
+/// A city is placed at its place on the map, else, as a zip always is, in the middle of its streets.
+std::vector<Page> MakeCentrePages(const LinkNetwork& network, const Addresses& addresses, const Scenery& scenery,
+                                  const AddressIds& ids) {
+  std::vector<bool> has_place(ids.cities.Count() + 1);
+  for (const auto& [layer, labels] : scenery.labels) {
+    if (!IsCityLayer(layer)) continue;
+    for (const Scenery::Label& label : labels) has_place[ids.cities.Find(label.name)] = true;
+  }
+  const std::vector<AreaCentre> cities = FindAreaCentres(
+      network, addresses, &RoadSide::city, [&](std::string_view name) { return ids.cities.IdOf(name); },
+      [&](std::uint32_t city) { return !has_place[city]; });
+  const std::vector<AreaCentre> zips = FindAreaCentres(
+      network, addresses, &RoadSide::zip, [&](std::string_view name) { return ids.zips.IdOf(name); },
+      [](std::uint32_t) { return true; });
+  std::vector<Page> pages;
+  if (!cities.empty()) pages.push_back(MakeCentrePage(map_format::PageKind::kCities, cities));
+  if (!zips.empty()) pages.push_back(MakeCentrePage(map_format::PageKind::kZips, zips));
+  return pages;
+}
+
 void AddMapAndTab(BuiltMap& map, const Scenery& scenery, const Addresses& addresses, const BuildOptions& options,
                   ByteView identity) {
   NamePool pool(options.code_page);
-  const AddressIds ids(map.network, addresses, scenery, pool);
+  const AddressIds ids(map.network, addresses, pool);
   std::vector<Page> pages = MakeLinkPages(map.network, pool);
   std::ranges::move(MakeFeaturePages(scenery, pool), std::back_inserter(pages));
-  for (const auto& [layer, labels] : scenery.labels) pages.push_back(MakeLabelPage(layer, labels, ids.cities, pool));
+  for (const auto& [layer, labels] : scenery.labels)
+    std::ranges::move(MakeLabelPages(layer, labels, ids.cities, pool), std::back_inserter(pages));
+  std::ranges::move(MakeCentrePages(map.network, addresses, scenery, ids), std::back_inserter(pages));
   map.files.push_back({kMapFileName, EncodeMapFile(pages, map.projection, options.driving_side, identity)});
   map.files.push_back({kTabFileName, EncodeTabFile(map.network, addresses, ids, pages, pool, identity)});
 

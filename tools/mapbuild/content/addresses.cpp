@@ -38,7 +38,7 @@ class Streets {
  public:
   explicit Streets(const LinkNetwork& network) {
     for (const Road& road : network.roads) {
-      if (!road.name.empty()) ids_.emplace(road.name, static_cast<int>(ids_.size()) + 1);
+      if (!road.name.empty() && !road.is_named_by_number) ids_.emplace(road.name, static_cast<int>(ids_.size()) + 1);
     }
   }
   /// 0 for a name that no road has.

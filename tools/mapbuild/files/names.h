@@ -39,6 +39,11 @@ class SortedNames {
 
   /// 0 for the empty name.
   std::uint32_t IdOf(std::string_view name) const { return name.empty() ? 0 : ids_.at(name); }
+  /// 0 for a name that is not among them.
+  std::uint32_t Find(std::string_view name) const {
+    const auto found = ids_.find(name);
+    return found == ids_.end() ? 0 : found->second;
+  }
   std::size_t Count() const { return positions_.size(); }
   /// The pool position of each id.
   const std::vector<std::uint32_t>& Positions() const { return positions_; }

@@ -190,18 +190,40 @@ std::vector<Page> MakeFeaturePages(const Scenery& scenery, NamePool& pool) {
   return pages;
 }
 
-Page MakeLabelPage(Layer layer, const std::vector<Scenery::Label>& labels, const SortedNames& cities, NamePool& pool) {
+std::vector<Page> MakeLabelPages(Layer layer, const std::vector<Scenery::Label>& labels, const SortedNames& cities,
+                                 NamePool& pool) {
+  // A place that no street lies in is only a name on the map.
+  std::vector<Scenery::Label> of_cities, others;
+  for (const Scenery::Label& label : labels) {
+    (IsCityLayer(layer) && cities.Find(label.name) != 0 ? of_cities : others).push_back(label);
+  }
+  std::vector<Page> pages;
+  for (const auto& [kind, page_labels] : {std::pair{PageKind::kCities, &of_cities}, {PageKind::kOrdinary, &others}}) {
+    if (page_labels->empty()) continue;
+    ByteWriter points;
+    SplitTable names;
+    for (const Scenery::Label& label : *page_labels) {
+      PutPointRecord(points, AppendRecord(points, point_record::kSize), label.position);
+      names.Add(kind == PageKind::kCities ? cities.IdOf(label.name) : pool.Add(label.name), "names");
+    }
+    pages.push_back({.kind = kind,
+                     .looks = LooksOf(layer),
+                     .drawing_order = DrawingOrder(layer),
+                     .object_count = static_cast<std::uint32_t>(page_labels->size()),
+                     .data = points.Take()});
+    SetNames(pages.back(), std::move(names));
+  }
+  return pages;
+}
+
+Page MakeCentrePage(PageKind kind, const std::vector<AreaCentre>& centres) {
   ByteWriter points;
   SplitTable names;
-  for (const Scenery::Label& label : labels) {
-    PutPointRecord(points, AppendRecord(points, point_record::kSize), label.position);
-    names.Add(IsCityLayer(layer) ? cities.IdOf(label.name) : pool.Add(label.name), "names");
+  for (const AreaCentre& centre : centres) {
+    PutPointRecord(points, AppendRecord(points, point_record::kSize), centre.position);
+    names.Add(centre.id, "centres");
   }
-  Page page{.kind = IsCityLayer(layer) ? PageKind::kCities : PageKind::kOrdinary,
-            .looks = LooksOf(layer),
-            .drawing_order = DrawingOrder(layer),
-            .object_count = static_cast<std::uint32_t>(labels.size()),
-            .data = points.Take()};
+  Page page{.kind = kind, .object_count = static_cast<std::uint32_t>(centres.size()), .data = points.Take()};
   SetNames(page, std::move(names));
   return page;
 }

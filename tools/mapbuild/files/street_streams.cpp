@@ -23,14 +23,6 @@ std::vector<std::string_view> SideTexts(const Addresses& addresses, std::string_
   return texts;
 }
 
-std::vector<std::string_view> CityNames(const Addresses& addresses, const Scenery& scenery) {
-  std::vector<std::string_view> names = SideTexts(addresses, &RoadSide::city);
-  for (const auto& [layer, labels] : scenery.labels) {
-    if (IsCityLayer(layer)) std::ranges::transform(labels, std::back_inserter(names), &Scenery::Label::name);
-  }
-  return names;
-}
-
 std::vector<std::string_view> StreetNames(const LinkNetwork& network) {
   std::vector<std::string_view> names;
   for (const Link& link : network.links)
@@ -88,12 +80,18 @@ void ListStreet(std::vector<std::vector<std::uint32_t>>& lists, SideIds places, 
   }
 }
 
+AddressArea AreaOf(const Sides& sides, const AddressIds& ids) {
+  return {{ids.cities.IdOf(sides[0].city), ids.cities.IdOf(sides[1].city)},
+          {ids.zips.IdOf(sides[0].zip), ids.zips.IdOf(sides[1].zip)}};
+}
+
+/// Each link is listed by its own street, the first of its names: the road's number of a named road only labels it.
 std::vector<std::vector<int>> LinksByStreet(const LinkNetwork& network, const Addresses& addresses,
                                             const AddressIds& ids) {
   std::vector<std::vector<int>> streets(ids.streets.Count());
   for (int link = 0; link < network.LinkCount(); ++link) {
-    for (const std::uint32_t street : StreetIdsOf(network.RoadOf(link), ids.streets)) {
-      if (street != 0) streets[street - 1].push_back(link);
+    if (const std::uint32_t street = StreetIdsOf(network.RoadOf(link), ids.streets)[0]) {
+      streets[street - 1].push_back(link);
     }
   }
   for (std::vector<int>& links : streets) {
@@ -104,8 +102,8 @@ std::vector<std::vector<int>> LinksByStreet(const LinkNetwork& network, const Ad
 
 }  // namespace
 
-AddressIds::AddressIds(const LinkNetwork& network, const Addresses& addresses, const Scenery& scenery, NamePool& pool)
-    : cities(CityNames(addresses, scenery), SortedNames::Spellings::kMerge, pool),
+AddressIds::AddressIds(const LinkNetwork& network, const Addresses& addresses, NamePool& pool)
+    : cities(SideTexts(addresses, &RoadSide::city), SortedNames::Spellings::kMerge, pool),
       zips(SideTexts(addresses, &RoadSide::zip), SortedNames::Spellings::kMerge, pool),
       streets(StreetNames(network), SortedNames::Spellings::kKeepApart, pool) {}
 
@@ -124,17 +122,23 @@ StreetStreams EncodeStreetStreams(const LinkNetwork& network, const Addresses& a
     result.range_flags[1].push_back(kSideFlags[type % kSideFlags.size()]);
   }
 
+  // A road that is named by its number alone is no street that an address could name: it lies in no city or zip.
+  std::vector<bool> is_address_street(ids.streets.Count());
+  for (const Road& road : network.roads) {
+    if (!road.is_named_by_number && !road.name.empty()) is_address_street[ids.streets.IdOf(road.name) - 1] = true;
+  }
+
   ByteWriter out;
   std::map<AddressArea, std::uint32_t> area_numbers;
   std::uint32_t street = 0;
   for (const std::vector<int>& links : LinksByStreet(network, addresses, ids)) {
     ++street;
     result.starts.push_back(out.Size());
+    result.first_areas.push_back(0);  // A street that only numbers roads lists no links.
     std::uint32_t current_area = 0;
     for (const int link : links) {
       const Sides& sides = addresses.link_sides[link];
-      const AddressArea area{{ids.cities.IdOf(sides[0].city), ids.cities.IdOf(sides[1].city)},
-                             {ids.zips.IdOf(sides[0].zip), ids.zips.IdOf(sides[1].zip)}};
+      const AddressArea area = is_address_street[street - 1] ? AreaOf(sides, ids) : AddressArea{};
       ListStreet(result.city_streets, area.cities, street);
       ListStreet(result.zip_streets, area.zips, street);
       std::uint32_t& number = area_numbers[area];
@@ -143,7 +147,7 @@ StreetStreams EncodeStreetStreams(const LinkNetwork& network, const Addresses& a
         number = Fit<std::uint32_t>(result.areas.size(), "pairs of city and zip", kMaxAreaNumber);
       }
       if (current_area == 0) {
-        result.first_areas.push_back(number);
+        result.first_areas.back() = number;
       } else if (number != current_area) {
         out.U24(element::kWideAreaSwitch | number);
       }

@@ -12,7 +12,8 @@ namespace wendomarix::mapbuild {
 
 /// The ids of all that an address is made of.
 struct AddressIds {
-  AddressIds(const LinkNetwork& network, const Addresses& addresses, const Scenery& scenery, NamePool& pool);
+  /// A city or zip is a name that a street's side has.
+  AddressIds(const LinkNetwork& network, const Addresses& addresses, NamePool& pool);
 
   SortedNames cities;
   SortedNames zips;

@@ -48,11 +48,11 @@ struct Centres {
 };
 
 /// Of several places with one name, the greatest is on the latest page and wins.
-Centres FindCityCentres(std::span<const Page> pages, size_t city_count) {
-  Centres centres(city_count);
+Centres FindCentres(std::span<const Page> pages, map_format::PageKind kind, size_t count) {
+  Centres centres(count);
   for (size_t index = 0; index < pages.size(); ++index) {
     const Page& page = pages[index];
-    if (page.kind != map_format::PageKind::kCities) continue;
+    if (page.kind != kind) continue;
     centres.page_codes.push_back(PageCode(index));
     for (std::uint32_t i = 0; i < page.object_count; ++i) {
       const std::uint16_t low = ByteView(page.names_low).U16(i * map_format::object_name::kLowSize);
@@ -147,8 +147,10 @@ Bytes EncodeTabFile(const LinkNetwork& network, const Addresses& addresses, cons
   const StreetStreams streams = EncodeStreetStreams(network, addresses, ids);
   TableWriter tables(out);
   tables.Raw(kNamePool, ByteView(pool.Texts()));
-  WritePlaces(tables, kCities, ids.cities, streams.city_streets, FindCityCentres(pages, ids.cities.Count()));
-  WritePlaces(tables, kZips, ids.zips, streams.zip_streets, Centres(ids.zips.Count()));
+  WritePlaces(tables, kCities, ids.cities, streams.city_streets,
+              FindCentres(pages, map_format::PageKind::kCities, ids.cities.Count()));
+  WritePlaces(tables, kZips, ids.zips, streams.zip_streets,
+              FindCentres(pages, map_format::PageKind::kZips, ids.zips.Count()));
   WriteAreas(tables, kCities, streams.areas, &AddressArea::cities);
   WriteAreas(tables, kZips, streams.areas, &AddressArea::zips);
   WriteStreets(tables, ids.streets, streams);

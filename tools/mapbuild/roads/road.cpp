@@ -76,6 +76,7 @@ void Name(Road& road, const Tags& tags) {
   const std::string_view name = tags.Get("name");
   if (name.empty() || (road.road_class == RoadClass::kMotorway && !number.empty())) {
     road.name = number.empty() && road.is_toll ? kNamelessTollRoad : number;
+    road.is_named_by_number = !road.name.empty();
     return;
   }
   road.name = name;

@@ -29,6 +29,8 @@ struct Road {
   bool is_toll = false;
   std::string name;    ///< Empty only when there is no number either.
   std::string number;  ///< The second name, of a road that has both.
+  /// The name is the road's number, or a stand-in for a missing name: it labels the road, but no address is on it.
+  bool is_named_by_number = false;
 
   auto operator<=>(const Road&) const = default;
 };
