@@ -45,7 +45,6 @@ TEST(BuiltAddresses, FindsHousesOnTheirSideAndInTheirDirection) {
     EXPECT_EQ(found->side, side) << house;
     EXPECT_LT(opened.MetresBetween(found->point, drawn.At(letter)), 80) << house;
   }
-  EXPECT_FALSE(opened.map.Addresses().GetHouseLocation(street, 4));
   EXPECT_THAT(StreetsOf(opened, u"Ashby"), ElementsAre("Oak Road"));
   EXPECT_THAT(StreetsOf(opened, u"Brill"), ElementsAre("Oak Road"));
   const MapObject link = opened.map.FindLinkPage(drawn.LinkBetween('A', 'B')).value();

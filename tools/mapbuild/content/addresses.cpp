@@ -1,11 +1,11 @@
 #include "mapbuild/content/addresses.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <unordered_map>
 
 #include "mapbuild/content/city_finder.h"
+#include "mapbuild/content/houses.h"
 #include "mapbuild/geometry/nearby_index.h"
 #include "mapbuild/runs.h"
 
@@ -18,11 +18,6 @@ constexpr int kHouseReachMetres = 400;
 constexpr double kPathPenaltyMetres = 100;
 /// How far along a street the city and zip of a house hold for links without any.
 constexpr int kNeighbourReachMetres = 1500;
-
-constexpr int kMaxHouseNumber = (1 << 24) - 1;
-/// A number is a stray when the gap to it is above this, and so many times the span of the others on its side.
-constexpr int kStrayGap = 100;
-constexpr int kStrayFactor = 4;
 
 struct House {
   int link = 0;
@@ -51,46 +46,7 @@ class Streets {
   std::unordered_map<std::string_view, int> ids_;
 };
 
-/// "12b" and "12-16" give 12.
-int LeadingNumber(std::string_view text) {
-  int number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return number > 0 && number <= kMaxHouseNumber ? number : 0;
-}
-
 size_t SideIndex(const House& house) { return house.approach.side == Side::kLeft ? 0 : 1; }
-
-/// Drops a lowest or highest number that lies far from the rest. `houses` are sorted by number.
-std::span<const House> WithoutStrays(std::span<const House> houses) {
-  const auto is_stray = [](int gap, int others_span) { return gap > kStrayGap && gap > kStrayFactor * others_span; };
-  while (houses.size() > 2) {
-    const int lowest = houses.front().number, second = houses[1].number;
-    const int highest = houses.back().number, last_but_one = houses[houses.size() - 2].number;
-    if (is_stray(highest - last_but_one, last_but_one - lowest)) {
-      houses = houses.first(houses.size() - 1);
-    } else if (is_stray(second - lowest, highest - second)) {
-      houses = houses.subspan(1);
-    } else {
-      break;
-    }
-  }
-  return houses;
-}
-
-HouseRange RangeOf(std::span<const House> houses) {
-  while (!houses.empty() && houses.front().number == 0) houses = houses.subspan(1);
-  if (houses.empty()) return {};
-  houses = WithoutStrays(houses);
-  HouseRange range{houses.front().number, houses.back().number};
-  range.has_one_parity =
-      std::ranges::all_of(houses, [&](const House& house) { return house.number % 2 == range.from % 2; });
-  // The numbers descend when the lower half stands further along than the upper half.
-  double rise = 0;
-  for (size_t i = 0; i < houses.size() / 2; ++i)
-    rise += houses[houses.size() - 1 - i].approach.along - houses[i].approach.along;
-  if (rise < 0) std::swap(range.from, range.to);
-  return range;
-}
 
 std::string_view MostFrequent(std::span<const House> houses, std::string_view House::*field) {
   std::map<std::string_view, int> counts;
@@ -116,27 +72,42 @@ class AddressFinder {
     for (int link = 0; link < network_.LinkCount(); ++link) {
       if (const int street = StreetOf(link)) links.Add(link, BoxOf(network_.links[link].points), street);
     }
-    const auto is_house = [](const Tags& tags) { return tags.Matches("addr:housenumber=*"); };
-    source.ForEachSpot(is_house, [&](const Tags& tags, DotPoint position) {
+    for (const SourceHouse& house : CollectHouses(source)) {
       const auto distance_to = [&](int index) {
         const Link& link = network_.links[index];
-        return NearestApproach(link.points, position).distance + (link.is_routable ? 0 : kPathPenaltyMetres);
+        return NearestApproach(link.points, house.position).distance + (link.is_routable ? 0 : kPathPenaltyMetres);
       };
-      const std::optional<int> link = links.Nearest(position, distance_to, streets_.IdOf(tags.Get("addr:street")));
-      const int number = LeadingNumber(tags.Get("addr:housenumber"));
-      ++(link && number != 0 ? result_.placed_houses : result_.left_out_houses);
-      if (!link) return;
-      houses_.push_back({*link, NearestApproach(network_.links[*link].points, position), position, number,
-                         tags.Get("addr:city"), tags.Get("addr:postcode")});
-    });
+      const std::optional<int> link = links.Nearest(house.position, distance_to, streets_.IdOf(house.street));
+      ++(link && house.number != 0 ? result_.placed_houses : result_.left_out_houses);
+      if (!link) continue;
+      houses_.push_back({*link, NearestApproach(network_.links[*link].points, house.position), house.position,
+                         house.number, house.city, house.zip});
+    }
   }
 
   void DescribeSides() {
     const auto side_of = [](const House& house) { return std::pair(house.link, SideIndex(house)); };
     std::ranges::stable_sort(houses_, {}, [&](const House& house) { return std::pair(side_of(house), house.number); });
+    std::vector<SideHouses> numbered;
+    std::vector<RoadSide*> numbered_sides;
     for (const auto houses : Runs(std::span(houses_), side_of)) {
-      result_.link_sides[houses.front().link][SideIndex(houses.front())] = {
-          MostFrequent(houses, &House::city), MostFrequent(houses, &House::zip), RangeOf(houses)};
+      RoadSide& side = result_.link_sides[houses.front().link][SideIndex(houses.front())];
+      side = {MostFrequent(houses, &House::city), MostFrequent(houses, &House::zip)};
+      const double length = Length(network_.links[houses.front().link].points);
+      SideHouses& along = numbered.emplace_back(SideHouses{StreetOf(houses.front().link), {}});
+      for (const House& house : houses) {
+        if (house.number != 0) along.houses.push_back({house.number, length > 0 ? house.approach.along / length : 0});
+      }
+      if (along.houses.empty()) {
+        numbered.pop_back();
+      } else {
+        numbered_sides.push_back(&side);
+      }
+    }
+    const std::vector<SideRanges> ranges = ChooseHouseRanges(numbered);
+    for (size_t i = 0; i < ranges.size(); ++i) {
+      numbered_sides[i]->houses = ranges[i].own;
+      numbered_sides[i]->widened_houses = ranges[i].widened;
     }
   }
 

@@ -4,24 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "mapbuild/content/house_ranges.h"
 #include "mapbuild/content/scenery.h"
 #include "mapbuild/roads/link_network.h"
 #include "mapbuild/source/projected_source.h"
 
 namespace wendomarix::mapbuild {
 
-/// The house numbers along one side of a link. Both ends are 0 where there are none.
-struct HouseRange {
-  int from = 0;  ///< At the link's first point.
-  int to = 0;
-  bool has_one_parity = false;
-};
-
 /// Texts are views of the source's tags or of the map's title.
 struct RoadSide {
   std::string_view city;  ///< Never empty on a named link.
   std::string_view zip;
   HouseRange houses;
+  HouseRange widened_houses;  ///< See `SideRanges::widened`.
 };
 
 struct Addresses {

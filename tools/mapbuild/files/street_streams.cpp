@@ -52,18 +52,19 @@ int AppendRange(ByteWriter& out, const HouseRange& range) {
   return house::kTwoTriplesCode;
 }
 
-void AppendHouseBlock(ByteWriter& out, const Sides& sides) {
-  const auto kind = [](const RoadSide& side) {
-    return std::ranges::find(kSideFlags, FlagsOf(side.houses)) - kSideFlags.begin();
+void AppendHouseBlock(ByteWriter& out, const HouseRange& left, const HouseRange& right) {
+  const auto kind = [](const HouseRange& range) {
+    return std::ranges::find(kSideFlags, FlagsOf(range)) - kSideFlags.begin();
   };
   ByteWriter numbers;
-  const int left_code = AppendRange(numbers, sides[0].houses);
-  const int right_code = AppendRange(numbers, sides[1].houses);
-  out.U8(kind(sides[0]) * kSideFlags.size() + kind(sides[1]));
+  const int left_code = AppendRange(numbers, left);
+  const int right_code = AppendRange(numbers, right);
+  out.U8(kind(left) * kSideFlags.size() + kind(right));
   out.U8(left_code | right_code << house::kCodeBits).Raw(numbers.View());
 }
 
 bool HasHouses(const Sides& sides) { return sides[0].houses.from != 0 || sides[1].houses.from != 0; }
+bool IsWidened(const Sides& sides) { return sides[0].widened_houses.from != 0 || sides[1].widened_houses.from != 0; }
 
 /// The first range that holds a number wins, so narrow ranges go first: one that a stray house has stretched then
 /// hides no others. Links without houses go last.
@@ -136,7 +137,7 @@ StreetStreams EncodeStreetStreams(const LinkNetwork& network, const Addresses& a
     result.starts.push_back(out.Size());
     result.first_areas.push_back(0);  // A street that only numbers roads lists no links.
     std::uint32_t current_area = 0;
-    for (const int link : links) {
+    const auto add_element = [&](int link, const HouseRange& left, const HouseRange& right) {
       const Sides& sides = addresses.link_sides[link];
       const AddressArea area = is_address_street[street - 1] ? AreaOf(sides, ids) : AddressArea{};
       ListStreet(result.city_streets, area.cities, street);
@@ -153,7 +154,16 @@ StreetStreams EncodeStreetStreams(const LinkNetwork& network, const Addresses& a
       }
       current_area = number;
       out.U24(Fit<std::uint32_t>(link + 1, "roads", element::kWideAreaSwitch - 1));
-      if (HasHouses(sides)) AppendHouseBlock(out, sides);
+      if (HasHouses(sides)) AppendHouseBlock(out, left, right);
+    };
+    for (const int link : links) {
+      const Sides& sides = addresses.link_sides[link];
+      add_element(link, sides[0].houses, sides[1].houses);
+    }
+    // The widened ranges come after all others, so that they only hold the numbers that no house has.
+    for (const int link : links) {
+      const Sides& sides = addresses.link_sides[link];
+      if (IsWidened(sides)) add_element(link, sides[0].widened_houses, sides[1].widened_houses);
     }
   }
   result.starts.push_back(out.Size());
