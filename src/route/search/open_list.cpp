@@ -5,38 +5,91 @@
 namespace wendomarix {
 namespace {
 
-/// Finished entries are dropped in batches of this size, which keeps the list in the processor's cache.
-constexpr int kCompactionBatch = 2048;
+/// Entries of a block. An insertion moves half of them on average, a few cache lines; a search on a big graph keeps a
+/// few hundred blocks.
+constexpr std::size_t kBlockCapacity = 128;
 
 }  // namespace
 
-void OpenList::PopHead() {
-  if (++head_ < kCompactionBatch) return;
-  entries_.erase(entries_.begin(), entries_.begin() + kCompactionBatch);
-  head_ = 0;
+OpenList::Entry OpenList::TakeHead() {
+  const Entry head = blocks_.front()[taken_++];
+  if (taken_ == blocks_.front().size()) DropBlock(blocks_.begin());
+  return head;
 }
 
 void OpenList::Insert(Entry entry) {
-  if (IsEmpty() || entry.cost >= entries_.back().cost) {
-    entries_.push_back(entry);
-  } else {
-    entries_.insert(FindOpenListInsertPosition(entry.cost), entry);
+  if (IsEmpty() || entry.cost >= blocks_.back().back().cost) {
+    if (IsEmpty() || blocks_.back().size() == kBlockCapacity) AppendBlock();
+    blocks_.back().push_back(entry);
+    return;
   }
+  BlockPosition block = FindBlock(entry.cost);
+  if (block->size() == kBlockCapacity) {
+    MakeRoom(block);
+    block = FindBlock(entry.cost);
+  }
+  block->insert(FindOpenListInsertPosition(block, entry.cost), entry);
 }
 
 void OpenList::Remove(Entry entry) {
-  const auto found = FindOpenListPosition(entry);
-  if (found != entries_.end()) entries_.erase(found);
+  for (BlockPosition block = FindBlock(entry.cost); block != blocks_.end(); ++block) {
+    for (auto waiting = FindOpenListInsertPosition(block, entry.cost); waiting != block->end(); ++waiting) {
+      if (waiting->cost != entry.cost) return;
+      if (waiting->peak != entry.peak) continue;
+      block->erase(waiting);
+      if (BeginOf(block) == block->end()) DropBlock(block);
+      return;
+    }
+  }
 }
 
-OpenList::Position OpenList::FindOpenListInsertPosition(SearchCost cost) {
-  return std::partition_point(entries_.begin() + static_cast<std::ptrdiff_t>(head_) + 1, entries_.end(),
+OpenList::BlockPosition OpenList::FindBlock(SearchCost cost) {
+  return std::partition_point(blocks_.begin(), blocks_.end(),
+                              [cost](const Block& block) { return block.back().cost < cost; });
+}
+
+OpenList::Block::iterator OpenList::BeginOf(BlockPosition block) {
+  return block->begin() + static_cast<std::ptrdiff_t>(block == blocks_.begin() ? taken_ : 0);
+}
+
+OpenList::Block::iterator OpenList::FindOpenListInsertPosition(BlockPosition block, SearchCost cost) {
+  return std::partition_point(BeginOf(block), block->end(),
                               [cost](const Entry& waiting) { return waiting.cost < cost; });
 }
 
-OpenList::Position OpenList::FindOpenListPosition(Entry entry) {
-  return std::find_if(FindOpenListInsertPosition(entry.cost), entries_.end(),
-                      [&](const Entry& waiting) { return waiting.peak == entry.peak; });
+void OpenList::AppendBlock() {
+  if (spare_.empty()) {
+    blocks_.emplace_back().reserve(kBlockCapacity);
+  } else {
+    blocks_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+  }
+}
+
+void OpenList::MakeRoom(BlockPosition block) {
+  if (block == blocks_.begin() && taken_ > 0) {
+    block->erase(block->begin(), BeginOf(block));
+    taken_ = 0;
+    return;
+  }
+  const auto middle = block->begin() + static_cast<std::ptrdiff_t>(block->size() / 2);
+  Block upper;
+  if (spare_.empty()) {
+    upper.reserve(kBlockCapacity);
+  } else {
+    upper = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  upper.assign(middle, block->end());
+  block->erase(middle, block->end());
+  blocks_.insert(block + 1, std::move(upper));
+}
+
+void OpenList::DropBlock(BlockPosition block) {
+  if (block == blocks_.begin()) taken_ = 0;
+  block->clear();
+  spare_.push_back(std::move(*block));
+  blocks_.erase(block);
 }
 
 }  // namespace wendomarix

@@ -126,8 +126,8 @@ class Search {
 
   /// Gives whether the destination was reached.
   bool Explore() {
-    for (; !open_.IsEmpty(); open_.PopHead()) {
-      const OpenList::Entry head = open_.Head();
+    while (!open_.IsEmpty()) {
+      const OpenList::Entry head = open_.TakeHead();
       if (!packed_ && best_total_ < head.cost) return true;
       for (const Departure departure : graph_.GetPeakLines(head.peak)) {
         if (!MayDrive(departure.line)) continue;
