@@ -5,34 +5,41 @@
 
 #include "foundation/settings/folders.h"
 #include "foundation/settings/maps.h"
+#include "foundation/util/damaged_files.h"
 #include "platform/os/file.h"
 #include "platform/os/file_system.h"
 #include "records/name_files.h"
 #include "records/record_format.h"
+#include "records/record_scan.h"
 
 namespace wendomarix {
 namespace {
+
+bool WriteRecords(const std::vector<AddressRecord>& records, const Path& path, std::size_t capacity) {
+  ByteWriter out;
+  for (std::size_t i = 0; i < std::min(records.size(), capacity); ++i) WriteAddressRecord(out, records[i]);
+  return ReplaceFile(path, out.View());
+}
 
 AddressRecordList LoadList(const Path& path, std::size_t capacity) {
   auto file = File::Open(path, OpenMode::kOpenOrCreate);
   if (!file) return {.load_failed = true};
   const Bytes bytes = file->ReadToEnd();
   if (std::ssize(bytes) != file->Size()) return {.load_failed = true};
+  file.reset();
 
-  AddressRecordList list;
-  for (RecordReader reader(bytes); list.records.size() < capacity;) {
-    auto record = reader.ReadAddressRecord();
-    if (!record) break;
-    list.records.push_back(std::move(*record));
-  }
+  ScannedRecords scanned = ScanAddressRecords(bytes, capacity);
+  AddressRecordList list{.records = std::move(scanned.records)};
+  if (scanned.is_whole) return list;
+  // Once the old bytes are kept, the file holds what could be read of it, and the next load finds it whole.
+  const std::optional<Path> copy = KeepDamagedFile(path, bytes);
+  list.load_failed = !copy || !WriteRecords(list.records, path, capacity);
+  if (!list.load_failed) ReportDamagedFile(path, *copy);
   return list;
 }
 
 bool WriteAddressRecordFile(const AddressRecordList& list, const Path& path, std::size_t capacity) {
-  if (list.load_failed || !IsFile(path)) return false;
-  ByteWriter out;
-  for (std::size_t i = 0; i < std::min(list.records.size(), capacity); ++i) WriteAddressRecord(out, list.records[i]);
-  return ReplaceFile(path, out.View());
+  return !list.load_failed && IsFile(path) && WriteRecords(list.records, path, capacity);
 }
 
 bool IsSamePlace(const AddressRecord& a, const AddressRecord& b) {

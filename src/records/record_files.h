@@ -5,8 +5,9 @@
 #include "platform/os/path.h"
 #include "records/address_record.h"
 
-// The files of favourites, trips and recent destinations: address records back to back. Nothing here shows a message,
-// and nothing is kept between calls.
+// The files of favourites, trips and recent destinations: address records back to back. Nothing is kept between calls.
+// A load that finds a damaged file keeps its bytes beside it, writes the records that could be read, and tells the
+// user.
 
 namespace wendomarix {
 
@@ -22,7 +23,7 @@ struct AddressRecordList {
 /// The file of the category that is current at this moment.
 Path CurrentFavoritesPath();
 
-/// Creates a missing file. Whatever follows the last complete record is ignored.
+/// Creates a missing file. Past damage, the records that follow it are still read.
 AddressRecordList LoadAddressRecords(const Path& path = CurrentFavoritesPath());
 
 /// Replaces an existing file, leaving out the records that are not located. A missing file is not created. On false

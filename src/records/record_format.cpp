@@ -12,7 +12,7 @@ constexpr std::size_t kRoadLatitude = 32;   ///< double
 constexpr std::size_t kLine = 40;           ///< i32
 constexpr std::size_t kDirection = 44;      ///< i32
 constexpr std::size_t kPercent = 48;        ///< i32
-constexpr std::size_t kSize = 56;
+constexpr std::size_t kSize = kStoredPointSize;
 }  // namespace located_point
 
 }  // namespace

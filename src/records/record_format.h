@@ -10,6 +10,9 @@
 
 namespace wendomarix {
 
+/// The stored size of a `LocatedPoint`.
+inline constexpr std::int64_t kStoredPointSize = 56;
+
 void WriteTerminatedText(ByteWriter& out, TextView text);
 void WriteLocatedPoint(ByteWriter& out, const LocatedPoint& point);
 /// A record that is not located is left out.

@@ -4,11 +4,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "foundation/settings/folders.h"
 #include "foundation/settings/maps.h"
+#include "foundation/util/damaged_files.h"
 #include "platform/os/file.h"
 #include "platform/os/file_system.h"
+#include "platform/os/format.h"
 #include "records/name_files.h"
 #include "records/record_format.h"
 #include "support/install_tree.h"
@@ -22,6 +25,13 @@ using testing::IsEmpty;
 AddressRecord Place(Text name, double longitude = 9.5) {
   return {.name = std::move(name),
           .point = {true, {longitude, -47.25}, {9.75, -47.5}, {1234, Direction::kBackward, 60}}};
+}
+
+/// The names and places. Bytes that came in before a record may become a text of its own that it lacks.
+std::vector<std::pair<std::string, LocatedPoint>> NamedPoints(const std::vector<AddressRecord>& records) {
+  std::vector<std::pair<std::string, LocatedPoint>> named;
+  for (const AddressRecord& record : records) named.emplace_back(ToUtf8(record.name), record.point);
+  return named;
 }
 
 class RecordFiles : public testing::Test {
@@ -66,15 +76,77 @@ TEST_F(RecordFiles, LoadingCreatesAMissingFileAndSavingDoesNot) {
 
 TEST_F(RecordFiles, AFullFileLosesItsFirstPlaceOnlyToOneThatIsStored) {
   AddressRecordList list = LoadAddressRecords(path_);
-  for (std::size_t i = 0; i < kMaxAddressRecords; ++i) list.records.push_back(Place({}, i));
+  for (std::size_t i = 0; i < kMaxAddressRecords; ++i) list.records.push_back(Place({}, i / 64.0));
   ASSERT_TRUE(SaveAddressRecords(list, path_));
   EXPECT_FALSE(AppendAddressRecord({}, path_));
   EXPECT_TRUE(AppendAddressRecord(Place(u"New"), path_));
 
   list = LoadAddressRecords(path_);
   ASSERT_EQ(list.records.size(), kMaxAddressRecords);
-  EXPECT_EQ(list.records.front(), Place({}, 1));
+  EXPECT_EQ(list.records.front(), Place({}, 1 / 64.0));
   EXPECT_EQ(list.records.back(), Place(u"New"));
+}
+
+/// Ten places, and where each of them begins in their file.
+struct TenPlaces {
+  TenPlaces() {
+    for (int i = 0; i < 10; ++i) {
+      places.push_back(Place(FormatText("Place {}", i), i));
+      starts.push_back(file.Size());
+      WriteAddressRecord(file, places.back());
+    }
+  }
+  std::vector<AddressRecord> Without(std::size_t lost) const {
+    std::vector<AddressRecord> kept = places;
+    if (lost < kept.size()) kept.erase(kept.begin() + lost);
+    return kept;
+  }
+
+  std::vector<AddressRecord> places;
+  std::vector<std::size_t> starts;
+  ByteWriter file;
+};
+
+TEST_F(RecordFiles, ADamagedFileKeepsItsBytesAndLosesOnlyTheDamagedPlace) {
+  std::vector<std::pair<Path, Path>> reports;
+  SetDamagedFileReport([&](const Path& file, const Path& copy) { reports.emplace_back(file, copy); });
+  const TenPlaces ten;
+  const std::size_t fourth_name_end = ten.starts[3] + 2 + 2 * std::size(u"Place 3") - 2;
+  const struct {
+    std::string what;
+    std::function<void(Bytes&)> damage;
+    std::size_t lost;
+  } kCases[] = {
+      {"the zero that ends the fourth name", [&](Bytes& bytes) { bytes[fourth_name_end] = 'x'; }, 3},
+      {"the fourth place's located flag", [&](Bytes& bytes) { bytes[ten.starts[4] - kStoredPointSize] = 0; }, 3},
+      {"the fourth place's latitude",
+       [&](Bytes& bytes) {
+         ByteWriter out(std::move(bytes));
+         bytes = out.At(ten.starts[4] - 40).F64(95).Take();
+       },
+       3},
+      {"three bytes that came in after the fifth place",
+       [&](Bytes& bytes) {
+         bytes.insert(bytes.begin() + ten.starts[5], {1, 2, 3});
+       },
+       10},
+      {"the end of the last place", [](Bytes& bytes) { bytes.resize(bytes.size() - 7); }, 9},
+  };
+  for (const auto& [what, damage, lost] : kCases) {
+    SCOPED_TRACE(what);
+    Bytes damaged(ten.file.View().Span().begin(), ten.file.View().Span().end());
+    damage(damaged);
+    RemoveFile(Path(path_) += ".damaged");
+    ASSERT_TRUE(WriteWholeFile(path_, damaged));
+
+    ASSERT_TRUE(AppendAddressRecord(Place(u"New"), path_));
+    std::vector<AddressRecord> expected = ten.Without(lost);
+    expected.push_back(Place(u"New"));
+    EXPECT_EQ(NamedPoints(LoadAddressRecords(path_).records), NamedPoints(expected));
+    EXPECT_EQ(ReadWholeFile(Path(path_) += ".damaged"), damaged);
+    EXPECT_THAT(std::exchange(reports, {}), ElementsAre(std::pair(path_, Path(path_) += ".damaged")));
+  }
+  SetDamagedFileReport({});
 }
 
 TEST_F(RecordFiles, AListThatFailedToLoadIsNeverSaved) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/os/bytes.h"
+#include "platform/os/path.h"
+
+// A file that did not load whole is never written over before its bytes are kept. Its reader keeps them beside it,
+// then writes what it could read, and tells the user once.
+
+namespace wendomarix {
+
+/// Writes the bytes beside the file, as its name followed by ".damaged", or by ".damaged2" and on when that is taken.
+/// Gives the copy's path, or nothing when no copy could be written: then the file must stay as it is.
+std::optional<Path> KeepDamagedFile(const Path& path, ByteView bytes);
+
+/// Tells the user that the file was damaged, that what could be read of it is kept, and where its old bytes are.
+void ReportDamagedFile(const Path& path, const Path& copy);
+
+/// How `ReportDamagedFile` tells; by default a message box. Gives the way that it replaces.
+using DamagedFileReport = std::function<void(const Path& path, const Path& copy)>;
+DamagedFileReport SetDamagedFileReport(DamagedFileReport report);
+
+}  // namespace wendomarix

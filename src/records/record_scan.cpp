@@ -1,0 +1,105 @@
+#include "records/record_scan.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "records/record_format.h"
+
+namespace wendomarix {
+namespace {
+
+constexpr std::int64_t kUnitSize = sizeof(char16_t);
+constexpr std::size_t kTextCount = std::size(kStoredTexts);
+
+bool IsOnEarth(GeoPoint point) { return std::abs(point.longitude) <= 180 && std::abs(point.latitude) <= 90; }
+
+bool IsStoredDirection(Direction direction) {
+  switch (direction) {
+    case Direction::kBackward:
+    case Direction::kUnset:
+    case Direction::kForward:
+    case Direction::kEither:
+      return true;
+  }
+  return false;
+}
+
+/// As every point that the program stores: only located points are written, and places lie on the Earth.
+bool IsStoredPoint(const LocatedPoint& point) {
+  return point.located && IsOnEarth(point.point) && IsOnEarth(point.road_point) &&
+         IsStoredDirection(point.position.direction) && point.position.line >= kNoLine;
+}
+
+class RecordScanner {
+ public:
+  struct Found {
+    AddressRecord record;
+    std::int64_t end = 0;
+  };
+
+  explicit RecordScanner(ByteView bytes) : bytes_(bytes), next_zero_(bytes.Size() + kUnitSize, kNone) {
+    for (std::int64_t offset = bytes.Size() - kUnitSize; offset >= 0; --offset) {
+      next_zero_[offset] = bytes.U16(offset) == 0 ? offset : next_zero_[offset + kUnitSize];
+    }
+  }
+
+  /// The record that begins at the offset, if it is one that the program could have written.
+  std::optional<Found> ReadAt(std::int64_t offset) const {
+    std::array<std::int64_t, kTextCount + 1> starts{offset};
+    for (std::size_t text = 0; text < kTextCount; ++text) {
+      const std::int64_t zero = next_zero_[starts[text]];
+      if (zero == kNone) return std::nullopt;
+      starts[text + 1] = zero + kUnitSize;
+    }
+    const std::optional<LocatedPoint> point = RecordReader(bytes_.From(starts[kTextCount])).ReadLocatedPoint();
+    if (!point || !IsStoredPoint(*point)) return std::nullopt;
+
+    Found found{.end = starts[kTextCount] + kStoredPointSize};
+    for (std::size_t text = 0; text < kTextCount; ++text) {
+      const auto units = static_cast<std::size_t>((starts[text + 1] - starts[text]) / kUnitSize - 1);
+      found.record.*kStoredTexts[text] = bytes_.Utf16(starts[text], units);
+    }
+    found.record.point = *point;
+    return found;
+  }
+
+  /// The first offset past `offset` from which records run on: two in a row, or one that ends the file. One alone
+  /// could be a chance reading of what is left of a damaged record. Bytes that were lost or added may have shifted
+  /// the rest by an odd number, so every offset is tried.
+  std::optional<std::int64_t> FindResumption(std::int64_t offset) const {
+    for (std::int64_t start = offset + 1; start < bytes_.Size(); ++start) {
+      const std::optional<Found> found = ReadAt(start);
+      if (found && (found->end == bytes_.Size() || ReadAt(found->end))) return start;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::int64_t kNone = -1;
+
+  ByteView bytes_;
+  /// For each offset, the first one at or after it, by whole units, where a zero unit lies; `kNone` when there is none.
+  std::vector<std::int64_t> next_zero_;
+};
+
+}  // namespace
+
+ScannedRecords ScanAddressRecords(ByteView bytes, std::size_t capacity) {
+  const RecordScanner scanner(bytes);
+  ScannedRecords scanned;
+  for (std::int64_t offset = 0; offset < bytes.Size() && scanned.records.size() < capacity;) {
+    if (std::optional<RecordScanner::Found> found = scanner.ReadAt(offset)) {
+      scanned.records.push_back(std::move(found->record));
+      offset = found->end;
+      continue;
+    }
+    scanned.is_whole = false;
+    const std::optional<std::int64_t> resumption = scanner.FindResumption(offset);
+    if (!resumption) break;
+    offset = *resumption;
+  }
+  return scanned;
+}
+
+}  // namespace wendomarix
