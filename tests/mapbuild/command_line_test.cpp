@@ -62,6 +62,8 @@ TEST_F(MapBuildCommand, BuildsWithDefaultsOrOptions) {
   EXPECT_EQ(OpenedMap(folder_).map.GetGraphOption(), 0);
   EXPECT_EQ(OpenedMap(folder_).Street(u"Łąka"), 1);
   EXPECT_NE(Files().at("WCE_A.POI").substr(0, 128), plain.at("WCE_A.POI").substr(0, 128)) << "the identity";
+  ASSERT_EQ(Run(Osm(kRoad), {"--address-order", "number-first"}), 0) << errors_.str();
+  EXPECT_NE(Files().at("WCE_A.POI").substr(0, 128), plain.at("WCE_A.POI").substr(0, 128)) << "the identity";
 
   ASSERT_EQ(Run(Osm(kRoad)), 0);
   EXPECT_EQ(Files(), plain);
@@ -108,6 +110,7 @@ TEST_F(MapBuildCommand, BadInputGivesOneErrorAndLeavesTheMapAlone) {
       {Osm(kRoad), "needs a value", {"--title"}},
       {Osm(kRoad), "unknown code page", {"--code-page", "65001"}},
       {Osm(kRoad), "unknown option", {"--fast"}},
+      {Osm(kRoad), "unknown address order", {"--address-order", "first"}},
   };
   for (const auto& [input, error, options, file_name] : cases) {
     EXPECT_NE(Run(input, options, file_name), 0) << error;

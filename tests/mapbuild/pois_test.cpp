@@ -32,8 +32,54 @@ TEST(BuiltPois, ComeBackWithTheirTextsAndPositions) {
     }
   }
   EXPECT_THAT(found, testing::ElementsAre("Fuel|Müller||Oak Road|555-0100", "Parking|Parking||Oak Road|",
-                                          "Cafe|Kettle|7 Oak Road||", "Hospital|St Anne's||Oak Road|"));
+                                          "Cafe|Kettle|Oak Road 7||", "Hospital|St Anne's||Oak Road|"));
   EXPECT_EQ(ReadWholeFile(drawn.Folder() / "POI.INI").value().size(), all.size());
+}
+
+/// The address of the one point of interest of a map, the cafe at `c`.
+std::string CafeAddress(const Tags& cafe, const std::vector<TestWay>& areas, const TestMapOptions& options) {
+  std::vector<TestWay> ways = areas;
+  ways.push_back({"AB", Named(kResidential, "Oak Road")});
+  const TestMap drawn(R"(
+      w         x
+        A----B
+          c
+      z         y)",
+                      ways, {{'c', cafe}}, options);
+  const OpenedMap opened(drawn.Folder());
+  CPoiDatabase database;
+  EXPECT_TRUE(database.Attach(drawn.PoiPath()));
+  const std::vector<std::uint8_t> all(database.GetClassCount(), 1);
+  const std::vector<PoiHit> hits = database.GetPoisInBox(drawn.DotAt('c'), 1000, 10, all);
+  if (hits.size() != 1) return "";
+  return ToUtf8(database.GetPoiInfo(hits.front().class_index, hits.front().point_number, opened.map).value().address);
+}
+
+TEST(BuiltPois, WriteTheHouseNumberWhereTheirCountryWritesIt) {
+  const Tags cafe = House(7, "Oak Road").With("amenity", "cafe");
+  const Tags britain = {{"boundary", "administrative"}, {"admin_level", "2"}, {"ISO3166-1:alpha2", "GB"}};
+  const Tags germany = britain.With("ISO3166-1:alpha2", "DE");
+  const TestMapOptions in_america = {.top_left = {-76.8, 39.4}};
+  const TestMapOptions street_first = {.top_left = {-76.8, 39.4},
+                                       .address_order = mapbuild::AddressOrder::kStreetFirst};
+  const struct {
+    Tags cafe;
+    std::vector<TestWay> areas;
+    TestMapOptions options;
+    std::string address;
+  } cases[] = {
+      {cafe, {}, {}, "Oak Road 7"},
+      {cafe.With("addr:country", "FR"), {}, {}, "7 Oak Road"},
+      {cafe, {{"wxyzw", britain}}, {}, "7 Oak Road"},
+      {cafe.With("addr:country", "de"), {{"wxyzw", britain}}, {}, "Oak Road 7"},
+      {cafe, {{"wxyzw", germany}}, in_america, "Oak Road 7"},
+      {cafe, {}, in_america, "7 Oak Road"},
+      {cafe, {}, street_first, "Oak Road 7"},
+      {cafe.With("addr:country", "DE"), {}, {.address_order = mapbuild::AddressOrder::kNumberFirst}, "7 Oak Road"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(CafeAddress(cases[i].cafe, cases[i].areas, cases[i].options), cases[i].address) << i;
+  }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TestMap::TestMap(std::string_view drawing, const std::vector<TestWay>& ways, con
                                           .driving_side = options.left_hand ? DrivingSide::kLeft : DrivingSide::kRight,
                                           .code_page = options.code_page,
                                           .with_backbone = options.backbone,
+                                          .address_order = options.address_order,
                                           .keep_as_drawn = !options.repair});
   mapbuild::WriteMapFolder(folder_, map.files);
   projection_ = map.projection;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/settings/maps.h"
+#include "mapbuild/content/address_order.h"
 #include "mapbuild/source/tags.h"
 #include "mapdb/projection.h"
 #include "platform/os/path.h"
@@ -53,6 +54,7 @@ struct TestMapOptions {
   bool left_hand = false;
   bool backbone = false;
   int code_page = 1252;
+  mapbuild::AddressOrder address_order = mapbuild::AddressOrder::kOfRegion;
   /// Treats the drawing like real data: joins ways, drops islands and mends the levels.
   bool repair = false;
   std::optional<Path> folder;  ///< By default a temporary one that goes with the object.

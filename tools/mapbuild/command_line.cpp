@@ -20,6 +20,8 @@ Makes a Wendomarix map from OpenStreetMap data (.osm, .osm.gz or .osm.pbf).
   --left-hand     traffic keeps to the left
   --code-page N   the code page of the names: 1250 to 1258 or 874 (default: 1252)
   --backbone      add a coarse graph of the main roads: faster but less reliable routes, for huge maps
+  --address-order number-first|street-first
+                  how the addresses of points of interest are written (default: as in their country)
   --help          show this text
 )";
 
@@ -36,6 +38,12 @@ int ParseCodePage(std::string_view text) {
     throw BuildError("unknown code page " + std::string(text));
   }
   return code_page;
+}
+
+AddressOrder ParseAddressOrder(std::string_view text) {
+  if (text == "number-first") return AddressOrder::kNumberFirst;
+  if (text == "street-first") return AddressOrder::kStreetFirst;
+  throw BuildError("unknown address order " + std::string(text) + "; see --help");
 }
 
 /// "maps/porto.osm.pbf" gives "porto".
@@ -60,6 +68,8 @@ Command Parse(std::span<const std::string> arguments) {
       options.code_page = ParseCodePage(value());
     } else if (argument == "--left-hand") {
       options.driving_side = DrivingSide::kLeft;
+    } else if (argument == "--address-order") {
+      options.address_order = ParseAddressOrder(value());
     } else if (argument == "--backbone") {
       options.with_backbone = true;
     } else if (argument.starts_with('-')) {

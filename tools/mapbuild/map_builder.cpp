@@ -89,7 +89,7 @@ void AddMapAndTab(BuiltMap& map, const Scenery& scenery, const Addresses& addres
 }
 
 void AddPois(BuiltMap& map, const ProjectedSource& source, const BuildOptions& options, ByteView identity) {
-  std::vector<std::vector<Poi>> pois = FindPois(source, map.network);
+  std::vector<std::vector<Poi>> pois = FindPois(source, map.network, options.address_order);
   for (const std::vector<Poi>& of_class : pois) map.counts.pois += static_cast<int>(of_class.size());
   map.files.push_back({kPoiFileName, EncodePoiFile(std::move(pois), options.code_page, identity)});
   map.files.push_back({"POI.INI", EncodePoiVisibility(), MapFile::Owner::kUser});

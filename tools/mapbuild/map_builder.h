@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mapbuild/content/address_order.h"
 #include "mapbuild/roads/link_network.h"
 #include "mapbuild/source/source_data.h"
 #include "mapdb/projection.h"
@@ -19,6 +20,7 @@ struct BuildOptions {
   DrivingSide driving_side = DrivingSide::kRight;
   int code_page = kDefaultCodePage;
   bool with_backbone = false;
+  AddressOrder address_order = AddressOrder::kOfRegion;  ///< Of the addresses of points of interest.
   /// For small drawings, which are seldom strongly connected: islands stay routable, levels stay as they are tagged,
   /// and ways are not joined.
   bool keep_as_drawn = false;

@@ -54,17 +54,14 @@ const PoiClass* ClassOf(const Tags& tags) {
   return found == std::end(kClasses) ? nullptr : found;
 }
 
-std::string AddressOf(const Tags& tags) {
-  const std::string street(tags.Get("addr:street")), number(tags.Get("addr:housenumber"));
-  return street.empty() || number.empty() ? street : number + ' ' + street;
-}
-
 }  // namespace
 
 std::span<const PoiCategory> PoiCategories() { return kCategories; }
 std::span<const PoiClass> PoiClasses() { return kClasses; }
 
-std::vector<std::vector<Poi>> FindPois(const ProjectedSource& source, const LinkNetwork& network) {
+std::vector<std::vector<Poi>> FindPois(const ProjectedSource& source, const LinkNetwork& network,
+                                       AddressOrder address_order) {
+  const AddressOrderFinder orders(source, address_order);
   NearbyIndex links(kLinkReachMetres);
   for (int link = 0; link < network.LinkCount(); ++link) {
     if (!network.RoadOf(link).name.empty()) links.Add(link, BoxOf(network.links[link].points));
@@ -74,9 +71,10 @@ std::vector<std::vector<Poi>> FindPois(const ProjectedSource& source, const Link
     const PoiClass* poi_class = ClassOf(tags);
     const std::string_view name = tags.GetFirst({"name", "brand"});
     const auto distance_to = [&](int link) { return NearestApproach(network.links[link].points, position).distance; };
-    pois[poi_class - kClasses].push_back({position, name.empty() ? poi_class->name : name,
-                                          tags.GetFirst({"phone", "contact:phone"}), AddressOf(tags),
-                                          links.Nearest(position, distance_to)});
+    pois[poi_class - kClasses].push_back(
+        {position, name.empty() ? poi_class->name : name, tags.GetFirst({"phone", "contact:phone"}),
+         FormatAddress(tags.Get("addr:street"), tags.Get("addr:housenumber"), orders.IsNumberFirst(tags, position)),
+         links.Nearest(position, distance_to)});
   });
   return pois;
 }

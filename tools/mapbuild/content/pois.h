@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mapbuild/content/address_order.h"
 #include "mapbuild/roads/link_network.h"
 #include "mapbuild/source/projected_source.h"
 
@@ -42,6 +43,7 @@ struct Poi {
 };
 
 /// The points of each class.
-std::vector<std::vector<Poi>> FindPois(const ProjectedSource& source, const LinkNetwork& network);
+std::vector<std::vector<Poi>> FindPois(const ProjectedSource& source, const LinkNetwork& network,
+                                       AddressOrder address_order);
 
 }  // namespace wendomarix::mapbuild

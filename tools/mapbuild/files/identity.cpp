@@ -33,6 +33,8 @@ Bytes IdentityOf(const SourceData& source, const BuildOptions& options) {
   hash.AddAll(options.title);
   hash.AddAll(std::initializer_list<int>{static_cast<int>(options.driving_side), options.code_page,
                                          options.with_backbone, options.keep_as_drawn});
+  // Maps made without the option keep the identity that they had before it was added.
+  if (options.address_order != AddressOrder::kOfRegion) hash.Add(static_cast<int>(options.address_order));
   for (const GeoPoint node : source.nodes) {
     hash.Add(std::bit_cast<std::uint64_t>(node.longitude));
     hash.Add(std::bit_cast<std::uint64_t>(node.latitude));
