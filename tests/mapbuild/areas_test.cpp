@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/map_code_page.h"
 #include "mapbuild/opened_map.h"
 
 namespace wendomarix {
@@ -58,6 +59,73 @@ TEST(BuiltAreas, AZipLiesInTheMiddleOfItsStreetsAndAPlaceWithoutStreetsIsNoCity)
   const std::optional<GeoPoint> centre = opened.map.Addresses().GetZipLocation(1);
   ASSERT_TRUE(centre);
   EXPECT_LT(opened.MetresBetween(*centre, drawn.At('C')), 300);
+}
+
+Tags Municipality(std::string_view name) {
+  return {{"type", "boundary"}, {"boundary", "administrative"}, {"admin_level", "8"}, {"name", name}};
+}
+
+Text CityOfStreet(const OpenedMap& opened, TextView street) {
+  const IndexList<NamedArea> cities = opened.map.Names().GetStreetAreas(AreaKind::kCity, opened.Street(street));
+  return cities.entries.size() == 1 ? DecodeMapText(cities.entries.front().name) : u"";
+}
+
+TEST(BuiltAreas, CitiesComeFromBoundariesNamedAsTheAddressesNameThem) {
+  const TestMap drawn(R"(
+      w         x         y
+        a
+        A---B     E---F
+        b
+        C---D t
+      z         v         u                    G---H     n)",
+                      {{"AB", Named(kResidential, "Long Road")},
+                       {"CD", Named(kResidential, "Short Lane")},
+                       {"EF", Named(kResidential, "Eagle Way")},
+                       {"GH", Named(kResidential, "Far Road")}},
+                      {{'a', House(1, "Long Road", "Ashby")},
+                       {'b', House(2, "Long Road", "ASHBY (X)")},
+                       {'A', House(3, "Long Road", "Long Road")},
+                       {'t', Town("Tiny")},
+                       {'n', Town("Near")}},
+                      {.metres_per_character = 100,
+                       .relations = {{{"wxv", "vzw"}, Municipality("Stadt Ashby")},
+                                     // The extract cuts the boundary between v and x.
+                                     {{"vuyx"}, Municipality("Brill")}}});
+  const OpenedMap opened(drawn.Folder());
+  EXPECT_THAT(AreasOf(opened, AreaKind::kCity), ElementsAre("Ashby", "Brill", "Near"));
+  const std::pair<TextView, TextView> cases[] = {
+      {u"Long Road", u"Ashby"}, {u"Short Lane", u"Ashby"}, {u"Eagle Way", u"Brill"}, {u"Far Road", u"Near"}};
+  for (const auto& [street, city] : cases) EXPECT_EQ(CityOfStreet(opened, street), city) << ToUtf8(street);
+}
+
+Text ZipOfStreet(const OpenedMap& opened, TextView street) {
+  const IndexList<NamedArea> zips = opened.map.Names().GetStreetAreas(AreaKind::kZip, opened.Street(street));
+  return zips.entries.size() == 1 ? DecodeMapText(zips.entries.front().name) : u"";
+}
+
+TEST(BuiltAreas, AStreetWithoutPostcodesTakesThatOfItsRoadOrItsArea) {
+  const TestMap drawn(R"(
+      a      b e      f
+       J----K   L----M   N----O   Q----R 1----2           W----X z
+      d      c h      g              s  t
+                                     v  u                          )",
+                      {{"JK", Named(kResidential, "Postal Way")},
+                       {"LM", Named(kResidential, "Town Way")},
+                       {"NO", Named(kResidential, "Coded Road").With("postal_code", "3000")},
+                       {"QR", Named(kResidential, "House Road")},
+                       {"12", Named(kResidential, "Next Road")},
+                       {"WX", Named(kResidential, "Place Road")},
+                       {"stuvs", House(1, "House Road", {}, "4000").With("building", "yes")}},
+                      {{'z', Town("Zed").With("postal_code", "6000")}},
+                      {.metres_per_character = 100,
+                       .relations = {{{"abcda"}, {{"boundary", "postal_code"}, {"postal_code", "1000"}}},
+                                     {{"efghe"}, Municipality("Twotown").With("postal_code", "2000")}}});
+  const OpenedMap opened(drawn.Folder());
+  const std::pair<TextView, TextView> cases[] = {{u"Postal Way", u"1000"}, {u"Town Way", u"2000"},
+                                                 {u"Coded Road", u"3000"}, {u"House Road", u"4000"},
+                                                 {u"Next Road", u"4000"},  {u"Place Road", u"6000"}};
+  for (const auto& [street, zip] : cases) EXPECT_EQ(ZipOfStreet(opened, street), zip) << ToUtf8(street);
+  EXPECT_EQ(CityOfStreet(opened, u"Town Way"), u"Twotown");
 }
 
 }  // namespace

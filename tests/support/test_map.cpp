@@ -31,7 +31,7 @@ std::map<char, GeoPoint> FindLetters(std::string_view drawing, const TestMapOpti
 }
 
 mapbuild::SourceData SourceOf(const std::map<char, GeoPoint>& positions, const std::vector<TestWay>& ways,
-                              const std::vector<TestNode>& nodes) {
+                              const std::vector<TestNode>& nodes, const std::vector<TestRelation>& relations) {
   mapbuild::SourceData source;
   for (const auto& [letter, position] : positions) source.AddNode(position);
   const auto node_of = [&](char letter) {
@@ -39,9 +39,17 @@ mapbuild::SourceData SourceOf(const std::map<char, GeoPoint>& positions, const s
     return static_cast<int>(std::distance(positions.begin(), positions.find(letter)));
   };
   for (const TestNode& node : nodes) source.tagged_nodes.push_back({node_of(node.letter), node.tags});
-  for (const TestWay& way : ways) {
+  const auto add_way = [&](const TestWay& way) {
     source.ways.push_back({.tags = way.tags});
     std::ranges::transform(way.letters, std::back_inserter(source.ways.back().nodes), node_of);
+    return static_cast<int>(source.ways.size()) - 1;
+  };
+  for (const TestWay& way : ways) add_way(way);
+  for (const TestRelation& relation : relations) {
+    source.multipolygons.push_back({.tags = relation.tags});
+    for (const std::string& letters : relation.outer) {
+      source.multipolygons.back().outer_ways.push_back(add_way({letters, {}}));
+    }
   }
   return source;
 }
@@ -59,13 +67,14 @@ TestMap::TestMap(std::string_view drawing, const std::vector<TestWay>& ways, con
                  const TestMapOptions& options)
     : folder_(options.folder.value_or(temporary_.GetPath())), positions_(FindLetters(drawing, options)) {
   using mapbuild::DrivingSide;
-  mapbuild::BuiltMap map = mapbuild::BuildMap(
-      SourceOf(positions_, ways, nodes), {.title = options.title,
-                                          .driving_side = options.left_hand ? DrivingSide::kLeft : DrivingSide::kRight,
-                                          .code_page = options.code_page,
-                                          .with_backbone = options.backbone,
-                                          .address_order = options.address_order,
-                                          .keep_as_drawn = !options.repair});
+  mapbuild::BuiltMap map =
+      mapbuild::BuildMap(SourceOf(positions_, ways, nodes, options.relations),
+                         {.title = options.title,
+                          .driving_side = options.left_hand ? DrivingSide::kLeft : DrivingSide::kRight,
+                          .code_page = options.code_page,
+                          .with_backbone = options.backbone,
+                          .address_order = options.address_order,
+                          .keep_as_drawn = !options.repair});
   mapbuild::WriteMapFolder(folder_, map.files);
   projection_ = map.projection;
   for (mapbuild::Link& link : map.network.links) links_.push_back(std::move(link.points));

@@ -47,6 +47,13 @@ struct TestNode {
   Tags tags;
 };
 
+/// A multipolygon or boundary of untagged ways, each given by its letters. Ways that do not close the outline are
+/// as an extract leaves a boundary that it cuts.
+struct TestRelation {
+  std::vector<std::string> outer;
+  Tags tags;
+};
+
 struct TestMapOptions {
   double metres_per_character = 20;  ///< Across and down alike.
   GeoPoint top_left = {10, 50};
@@ -58,6 +65,7 @@ struct TestMapOptions {
   /// Treats the drawing like real data: joins ways, drops islands and mends the levels.
   bool repair = false;
   std::optional<Path> folder;  ///< By default a temporary one that goes with the object.
+  std::vector<TestRelation> relations;
 };
 
 /// A map folder that the real builder makes from a drawing, with north at the top:

@@ -6,6 +6,7 @@
 
 #include "mapbuild/content/city_finder.h"
 #include "mapbuild/content/houses.h"
+#include "mapbuild/content/postcodes.h"
 #include "mapbuild/geometry/nearby_index.h"
 #include "mapbuild/runs.h"
 
@@ -67,7 +68,7 @@ class AddressFinder {
     result_.link_sides.resize(network.links.size());
   }
 
-  void PlaceHouses(const ProjectedSource& source) {
+  void PlaceHouses(const ProjectedSource& source, const CityFinder& cities) {
     NearbyIndex links(kHouseReachMetres);
     for (int link = 0; link < network_.LinkCount(); ++link) {
       if (const int street = StreetOf(link)) links.Add(link, BoxOf(network_.links[link].points), street);
@@ -81,7 +82,7 @@ class AddressFinder {
       ++(link && house.number != 0 ? result_.placed_houses : result_.left_out_houses);
       if (!link) continue;
       houses_.push_back({*link, NearestApproach(network_.links[*link].points, house.position), house.position,
-                         house.number, house.city, house.zip});
+                         house.number, cities.Spelling(house.city), house.zip});
     }
   }
 
@@ -137,6 +138,15 @@ class AddressFinder {
     }
   }
 
+  void FillZips(const PostcodeFinder& postcodes) {
+    for (int link = 0; link < network_.LinkCount(); ++link) {
+      auto& [left, right] = result_.link_sides[link];
+      if (!left.zip.empty() || StreetOf(link) == 0) continue;
+      const Link& points = network_.links[link];
+      left.zip = right.zip = postcodes.PostcodeAt(MiddleOf(points), network_.RoadOf(link).name).value_or("");
+    }
+  }
+
   Addresses Take() { return std::move(result_); }
 
  private:
@@ -152,12 +162,16 @@ class AddressFinder {
 
 Addresses FindAddresses(const ProjectedSource& source, const LinkNetwork& network, const Scenery& scenery,
                         std::string_view default_city) {
+  const Boundaries boundaries(source);
+  const std::vector<AddressPoint> address_points = FindAddressPoints(source);
+  const CityFinder cities(boundaries, address_points, scenery, network);
   AddressFinder finder(network);
-  finder.PlaceHouses(source);
+  finder.PlaceHouses(source, cities);
   finder.DescribeSides();
   finder.Spread(&House::city, &RoadSide::city);
   finder.Spread(&House::zip, &RoadSide::zip);
-  finder.FillCities(CityFinder(source, scenery), default_city);
+  finder.FillCities(cities, default_city);
+  finder.FillZips(PostcodeFinder(source, boundaries, address_points));
   return finder.Take();
 }
 
