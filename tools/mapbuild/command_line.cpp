@@ -87,7 +87,7 @@ void Report(const BuildCounts& counts, std::ostream& out) {
   out << "\nWritten:\n"
       << "  " << counts.links << " links, " << counts.routable_links << " of them routable, " << counts.mended_levels
       << " moved to another level\n"
-      << "  " << counts.roundabouts << " roundabouts\n"
+      << "  " << counts.roundabouts << " roundabouts, " << counts.exits << " named exits\n"
       << "  " << counts.cities << " cities, " << counts.zips << " zips, " << counts.streets << " streets, "
       << counts.houses << " house numbers\n"
       << "  " << counts.features << " lines and areas\n"

@@ -4,6 +4,7 @@
 
 #include "foundation/settings/maps.h"
 #include "mapbuild/build_error.h"
+#include "mapbuild/content/exits.h"
 #include "mapbuild/files/graph_files.h"
 #include "mapbuild/files/identity.h"
 #include "mapbuild/files/link_pages.h"
@@ -68,8 +69,8 @@ std::vector<Page> MakeCentrePages(const LinkNetwork& network, const Addresses& a
   return pages;
 }
 
-void AddMapAndTab(BuiltMap& map, const Scenery& scenery, const Addresses& addresses, const BuildOptions& options,
-                  ByteView identity) {
+void AddMapAndTab(BuiltMap& map, const Scenery& scenery, const Addresses& addresses, std::span<const ExitName> exits,
+                  const BuildOptions& options, ByteView identity) {
   NamePool pool(options.code_page);
   const AddressIds ids(map.network, addresses, pool);
   std::vector<Page> pages = MakeLinkPages(map.network, pool);
@@ -78,13 +79,16 @@ void AddMapAndTab(BuiltMap& map, const Scenery& scenery, const Addresses& addres
     std::ranges::move(MakeLabelPages(layer, labels, ids.cities, pool), std::back_inserter(pages));
   std::ranges::move(MakeCentrePages(map.network, addresses, scenery, ids), std::back_inserter(pages));
   map.files.push_back({kMapFileName, EncodeMapFile(pages, map.projection, options.driving_side, identity)});
-  map.files.push_back({kTabFileName, EncodeTabFile(map.network, addresses, ids, pages, pool, identity)});
+  std::vector<SpecialLink> special_links;
+  for (const ExitName& exit : exits) special_links.push_back({exit.link, pool.Add(exit.name)});
+  map.files.push_back({kTabFileName, EncodeTabFile(map.network, addresses, ids, special_links, pages, pool, identity)});
 
   map.counts.cities = static_cast<int>(ids.cities.Count());
   map.counts.zips = static_cast<int>(ids.zips.Count());
   map.counts.streets = static_cast<int>(ids.streets.Count());
   map.counts.houses = addresses.placed_houses;
   map.counts.left_out_houses = addresses.left_out_houses;
+  map.counts.exits = static_cast<int>(exits.size());
   for (const auto& [layer, features] : scenery.features) map.counts.features += static_cast<int>(features.size());
 }
 
@@ -124,8 +128,9 @@ BuiltMap BuildMap(const SourceData& source, const BuildOptions& options, const S
   const Scenery scenery = FindScenery(projected);
   on_stage("Finding cities, zips and house numbers");
   const Addresses addresses = FindAddresses(projected, map.network, scenery, options.title);
+  const std::vector<ExitName> exits = FindExits(projected, map.network);
   on_stage("Laying out pages");
-  AddMapAndTab(map, scenery, addresses, options, identity);
+  AddMapAndTab(map, scenery, addresses, exits, options, identity);
   on_stage("Collecting points of interest");
   AddPois(map, projected, options, identity);
   on_stage("Making the road graph");

@@ -35,6 +35,7 @@ struct BuildCounts {
   int zips = 0;
   int streets = 0;
   int houses = 0;
+  int exits = 0;
   int features = 0;
   int pois = 0;
 

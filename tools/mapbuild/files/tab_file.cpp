@@ -135,10 +135,21 @@ void WriteLinkPages(TableWriter& tables, std::span<const Page> pages) {
   tables.Words(kLinkPageLastLinks, lasts);
 }
 
+void WriteSpecialLinks(TableWriter& tables, std::span<const SpecialLink> special_links) {
+  Values links, names;
+  for (const SpecialLink& special : special_links) {
+    links.push_back(special.link + 1);
+    names.push_back(special.name);
+  }
+  tables.Packed(kSpecialLinks, links);
+  tables.Packed(kSpecialLinkNames, names);
+}
+
 }  // namespace
 
 Bytes EncodeTabFile(const LinkNetwork& network, const Addresses& addresses, const AddressIds& ids,
-                    std::span<const Page> pages, const NamePool& pool, ByteView identity) {
+                    std::span<const SpecialLink> special_links, std::span<const Page> pages, const NamePool& pool,
+                    ByteView identity) {
   ByteWriter out(header::kSize);
   out.At(header::kMagic).Chars(kMagic).At(header::kMapVersion).U32(map_format::kVersion);
   out.At(header::kIdentity).Raw(identity).At(header::kVersion).U32(kVersion);
@@ -156,6 +167,7 @@ Bytes EncodeTabFile(const LinkNetwork& network, const Addresses& addresses, cons
   WriteStreets(tables, ids.streets, streams);
   WriteLinkNames(tables, network, ids.streets);
   WriteLinkPages(tables, pages);
+  WriteSpecialLinks(tables, special_links);
   return FinishFile(out, kMagic, header::kFileSize);
 }
 

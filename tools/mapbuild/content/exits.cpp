@@ -1,0 +1,130 @@
+#include "mapbuild/content/exits.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <unordered_map>
+
+namespace wendomarix::mapbuild {
+namespace {
+
+constexpr std::string_view kSlipRoad = "highway=motorway_link|trunk_link";
+constexpr std::string_view kFastRoad = "highway=motorway|trunk";
+/// Slip roads that branch off slip roads rarely go deeper than this.
+constexpr int kMaxBranchings = 4;
+
+/// What names an exit where the slip road leaves the main road.
+struct Junction {
+  std::string_view number;
+  std::string_view name;
+};
+
+std::string Joined(std::initializer_list<std::string_view> parts, std::string_view separator) {
+  std::string joined;
+  for (const std::string_view part : parts) {
+    if (part.empty()) continue;
+    if (!joined.empty()) joined += separator;
+    joined += part;
+  }
+  return joined;
+}
+
+/// "Chur;Sargans" gives "Chur / Sargans".
+std::string Destinations(const Tags& tags) {
+  std::string_view rest = tags.GetFirst({"destination", "destination:forward"});
+  std::string destinations;
+  while (!rest.empty()) {
+    const std::string_view one = TakeUntil(rest, ';');
+    destinations = Joined({destinations, one}, " / ");
+  }
+  return Joined({tags.Get("destination:ref"), destinations}, " ");
+}
+
+std::string ExitText(const Junction& junction, const Tags& slip_road) {
+  return Joined({Joined({junction.number, junction.name}, " "), Destinations(slip_road)}, ", ");
+}
+
+/// A link by its first step, which no other link takes.
+using FirstStep = std::array<int, 4>;
+
+FirstStep FirstStepOf(PolylineView line) { return {line[0].x, line[0].y, line[1].x, line[1].y}; }
+
+/// The first step as the slip road's link takes it, which leaves out the nodes that fall on the same dot.
+std::optional<FirstStep> FirstStepOf(std::span<const int> nodes, std::span<const DotPoint> dots) {
+  for (const int node : nodes) {
+    if (dots[node] != dots[nodes.front()]) return FirstStepOf(std::array{dots[nodes.front()], dots[node]});
+  }
+  return std::nullopt;
+}
+
+/// The slip road's nodes in the direction of travel.
+std::vector<int> NodesOf(const SourceData::Way& way) {
+  std::vector<int> nodes = way.nodes;
+  if (IsDrawnBackwards(way.tags)) std::ranges::reverse(nodes);
+  return nodes;
+}
+
+}  // namespace
+
+std::vector<ExitName> FindExits(const ProjectedSource& source, const LinkNetwork& network) {
+  const SourceData& data = source.Data();
+  std::unordered_map<int, Junction> junctions;
+  for (const auto& [node, tags] : data.tagged_nodes) {
+    if (tags.Matches("highway=motorway_junction")) junctions[node] = {tags.Get("ref"), tags.Get("name")};
+  }
+  std::vector<bool> is_on_fast_road(data.nodes.size());
+  std::vector<const SourceData::Way*> slip_roads;
+  for (const SourceData::Way& way : data.ways) {
+    if (way.tags.Matches(kFastRoad)) {
+      for (const int node : way.nodes) is_on_fast_road[node] = true;
+    } else if (const std::optional<Road> road = ClassifyRoad(way.tags);
+               road && road->is_one_way && way.tags.Matches(kSlipRoad)) {
+      // Traffic leaves by a slip road that is one-way, where a two-way one would be an entrance as much as an exit.
+      slip_roads.push_back(&way);
+    }
+  }
+
+  // A slip road that leaves a main road is an exit; one that leaves an exit's slip road at its end is one too.
+  std::unordered_map<int, Junction> exit_ends;
+  std::vector<std::pair<const SourceData::Way*, Junction>> exits;
+  std::vector<bool> is_exit(slip_roads.size());
+  for (int round = 0; round <= kMaxBranchings; ++round) {
+    for (size_t i = 0; i < slip_roads.size(); ++i) {
+      if (is_exit[i]) continue;
+      const std::vector<int> nodes = NodesOf(*slip_roads[i]);
+      std::optional<Junction> junction;
+      if (round == 0 && (junctions.contains(nodes.front()) || is_on_fast_road[nodes.front()])) {
+        const auto found = junctions.find(nodes.front());
+        junction = found == junctions.end() ? Junction{} : found->second;
+        if (junction->number.empty()) junction->number = slip_roads[i]->tags.Get("junction:ref");
+      } else if (const auto found = exit_ends.find(nodes.front()); round > 0 && found != exit_ends.end()) {
+        junction = found->second;
+      }
+      if (!junction) continue;
+      is_exit[i] = true;
+      exits.emplace_back(slip_roads[i], *junction);
+    }
+    for (const auto& [way, junction] : exits) exit_ends.try_emplace(NodesOf(*way).back(), junction);
+  }
+
+  std::map<FirstStep, int> links_by_start;
+  for (int link = 0; link < network.LinkCount(); ++link) {
+    if (network.RoadOf(link).road_class == RoadClass::kRamp) {
+      links_by_start.emplace(FirstStepOf(network.links[link].points), link);
+    }
+  }
+  std::vector<ExitName> names;
+  for (const auto& [way, junction] : exits) {
+    std::string text = ExitText(junction, way->tags);
+    const std::optional<FirstStep> step = FirstStepOf(NodesOf(*way), source.Dots());
+    const auto link = step ? links_by_start.find(*step) : links_by_start.end();
+    if (text.empty() || link == links_by_start.end()) continue;
+    names.push_back({link->second, std::move(text)});
+  }
+  std::ranges::sort(names, {}, &ExitName::link);
+  const auto repeated = std::ranges::unique(names, {}, &ExitName::link);
+  names.erase(repeated.begin(), repeated.end());
+  return names;
+}
+
+}  // namespace wendomarix::mapbuild
