@@ -104,6 +104,9 @@ TEST_F(Links, NearSearchesFindWhatAScanOfAllSegmentsFinds) {
     ASSERT_EQ(found, expected) << point.x << ", " << point.y;
     ASSERT_TRUE(std::ranges::includes(found_links, expected_links));
     ASSERT_LE(found_links.size(), expected_links.size() + 1);
+    std::vector<int> links_with_ends;
+    for (const NearLinkEnds& ends : map_.Links().FindNearLinkEnds(query)) links_with_ends.push_back(ends.link);
+    ASSERT_EQ(found_links, links_with_ends);
   }
 }
 

@@ -29,6 +29,7 @@ class LinkGroup {
         records_(page.data.From(desc_.U32(link_desc::kPointData))),
         offsets_low_(page.data.From(desc_.U32(link_desc::kOffsetsLow))),
         offsets_high_(page.data.From(desc_.U32(link_desc::kOffsetsHigh))),
+        min_record_size_(LinkShape::MinRecordSize(encoding_)),
         link_count_(CountReadableLinks()) {}
 
   std::int64_t FirstLink() const { return desc_.U32(link_desc::kFirstLink); }
@@ -64,7 +65,7 @@ class LinkGroup {
     if (encoding_ < kSegmentEncoding) return 0;
     const std::int64_t end = std::min<std::int64_t>(desc_.U32(link_desc::kSize + link_desc::kFirstLink), kMaxLinkCount);
     const std::int64_t room = HasOffsetTables() ? std::min(offsets_low_.Size() / 2, offsets_high_.Size()) - 1
-                                                : records_.Size() / LinkShape::MinRecordSize(encoding_);
+                                                : records_.Size() / min_record_size_;
     return std::min(end - FirstLink(), room);
   }
 
@@ -104,17 +105,26 @@ class LinkGroup {
     return MakeLong24(offsets_high_.U8(link), offsets_low_.U16(link * sizeof(std::uint16_t)));
   }
 
-  std::optional<LinkShape> Shape(std::int64_t link, DotPoint base) const {
+  /// Empty when the record is too short for its encoding.
+  ByteView Record(std::int64_t link) const {
     const std::int64_t offset = RecordOffset(link);
     const ByteView record = records_.Sub(offset, RecordOffset(link + 1) - offset);
-    if (record.Size() < LinkShape::MinRecordSize(encoding_)) return std::nullopt;
+    return record.Size() < min_record_size_ ? ByteView() : record;
+  }
+
+  std::optional<LinkShape> Shape(std::int64_t link, DotPoint base) const {
+    const ByteView record = Record(link);
+    if (record.IsEmpty()) return std::nullopt;
     return LinkShape(encoding_, record, base);
   }
 
   void VisitLinks(IndexRange links, DotPoint base, const DotBox& window, const LinkVisitor& visit) const {
     for (std::int64_t link = links.first; link <= links.last && link < link_count_; ++link) {
-      const std::optional<LinkShape> shape = Shape(link, base);
-      if (shape && shape->MayTouch(window)) visit(static_cast<int>(FirstLink() + link), *shape);
+      // Made in place: a shape handed over in an optional stalls the processor on its copy.
+      const ByteView record = Record(link);
+      if (record.IsEmpty()) continue;
+      const LinkShape shape(encoding_, record, base);
+      if (shape.MayTouch(window)) visit(static_cast<int>(FirstLink() + link), shape);
     }
   }
 
@@ -126,6 +136,7 @@ class LinkGroup {
   ByteView records_;
   ByteView offsets_low_;
   ByteView offsets_high_;
+  std::int64_t min_record_size_;
   std::int64_t link_count_;
 };
 

@@ -50,6 +50,18 @@ bool SegmentTouches(const DotSegment& segment, const DotBox& window) {
          window.min_y < box.max_y && box.min_y < window.max_y;
 }
 
+/// Whether a segment of the link touches the window. A link stored as one segment is tested as one, even when it is
+/// only a point.
+bool Touches(const LinkShape& shape, const DotBox& window) {
+  if (shape.IsOneSegment()) return SegmentTouches(shape.OneSegment(), window);
+  // Most links of a wide window start inside it, and then so does their first segment.
+  const DotPoint first = shape.FirstPoint();
+  if (window.min_x < first.x && first.x < window.max_x && window.min_y < first.y && first.y < window.max_y) {
+    return shape.AnySegment([](const DotSegment&) { return true; });
+  }
+  return shape.AnySegment([&](const DotSegment& segment) { return SegmentTouches(segment, window); });
+}
+
 DotPoint StepBetween(DotPoint from, DotPoint to) { return {to.x - from.x, to.y - from.y}; }
 
 std::optional<NearLinkEnds> EndsIfTouching(int link, const LinkShape& shape, const DotBox& window) {
@@ -110,7 +122,11 @@ bool CompareNearLinks(const NearLinkRecord& a, const NearLinkRecord& b) {
 
 std::vector<int> LinkSearch::FindNearLinks(const NearLinkQuery& query, int link_limit) const {
   std::vector<int> links;
-  for (const NearLinkEnds& found : FindNearLinkEnds(query, link_limit)) links.push_back(found.link);
+  VisitNearLinks(links_, projection_, query, link_limit,
+                 [&](const LinkTable::Entry& entry, int index, const LinkShape& shape, const DotBox& window) {
+                   if (std::ssize(links) < query.capacity && Touches(shape, window))
+                     links.push_back(entry.first_link + index);
+                 });
   return links;
 }
 

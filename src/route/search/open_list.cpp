@@ -5,9 +5,9 @@
 namespace wendomarix {
 namespace {
 
-/// Entries of a block. An insertion moves half of them on average, a few cache lines; a search on a big graph keeps a
-/// few hundred blocks.
-constexpr std::size_t kBlockCapacity = 128;
+/// Entries of a block. An insertion moves half of them on average, a few cache lines. On Porto some 350 entries wait
+/// on average; smaller blocks did no better there, larger ones worse.
+constexpr std::size_t kBlockCapacity = 64;
 
 }  // namespace
 
