@@ -97,8 +97,25 @@ TEST(BuiltRoads, MajorRoadsAreConnectedAndStrayOnesDemoted) {
   const OpenedMap opened(drawn.Folder());
   const auto level = [&](char from, char to) { return opened.graph.GetLineLevel(drawn.LinkBetween(from, to)); };
   EXPECT_THAT((std::array{level('A', 'B'), level('B', 'C'), level('C', 'D'), level('B', 'E'), level('E', 'F')}),
-              ElementsAre(2, 3, 2, 4, 4));
+              ElementsAre(2, 2, 2, 4, 4))
+      << "the lane that joins the main roads carries their long routes";
   EXPECT_NE(opened.graph.GetBackbone(), nullptr);
+}
+
+TEST(BuiltRoads, LanesThatLongRoutesUseAreLifted) {
+  // Between two villages, lanes alone: long routes take the middle of the long lane, and no route passes the short
+  // lanes off it.
+  const TestMap drawn(
+      R"(
+        A---------e----------f--------B
+                  c          d)",
+      {{"AefB", kResidential}, {"ec", kResidential}, {"fd", kResidential}}, {},
+      {.metres_per_character = 200, .repair = true});
+  const OpenedMap opened(drawn.Folder());
+  const auto level = [&](char from, char to) { return opened.graph.GetLineLevel(drawn.LinkBetween(from, to)); };
+  EXPECT_LE(level('e', 'f'), 2);
+  EXPECT_EQ(level('e', 'c'), 4);
+  EXPECT_EQ(level('f', 'd'), 4);
 }
 
 TEST(BuiltRoads, TollLinksAreListed) {

@@ -14,6 +14,7 @@
 #include "mapbuild/files/tab_file.h"
 #include "mapbuild/roads/connectivity.h"
 #include "mapbuild/roads/roundabouts.h"
+#include "mapbuild/roads/route_levels.h"
 #include "mapbuild/roads/splitting.h"
 #include "route/graph/graph_format.h"
 
@@ -41,7 +42,7 @@ void MakeLinks(BuiltMap& map, const ProjectedSource& source, const BuildOptions&
   CutLongLinksAndLoops(network);
   if (!options.keep_as_drawn) map.counts.island_links = DropIslands(network);
   map.counts.roundabouts = ShapeRoundabouts(network, options.driving_side);
-  if (!options.keep_as_drawn) map.counts.mended_levels = MendLevels(network);
+  if (!options.keep_as_drawn) map.counts.mended_levels = ChooseRouteLevels(network);
   NumberLinks(network);
 
   map.counts.links = network.LinkCount();

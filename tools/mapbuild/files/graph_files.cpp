@@ -6,6 +6,7 @@
 
 #include "mapbuild/files/encoding.h"
 #include "mapbuild/roads/chains.h"
+#include "mapbuild/roads/route_levels.h"
 #include "route/avoid/toll_format.h"
 #include "route/graph/graph_format.h"
 #include "route/graph/graph_writer.h"
@@ -15,9 +16,6 @@ namespace {
 
 static_assert(kMinorLevel + 1 == graph_format::kHierarchyLevelCount);
 
-/// At 1 km/h, a metre takes so many tenths of a second.
-constexpr int kTenthsPerMetreAtOneKmh = 36;
-
 template <typename T>
 T Required(std::optional<T> value, std::string_view what) {
   if (!value) ThrowTooMany(what);
@@ -26,8 +24,8 @@ T Required(std::optional<T> value, std::string_view what) {
 
 GraphLine LineOf(const LinkNetwork& network, const Link& link) {
   const Road& road = network.RoadOf(link);
-  const long length_m = std::max(1L, std::lround(Length(link.points)));
-  const long time = std::max(1L, length_m * kTenthsPerMetreAtOneKmh / road.speed_kmh);
+  const long length_m = LengthMetres(link);
+  const long time = TimeTenths(network, link);
   const LinePassage plain = road.is_one_way ? LinePassage::kForward : LinePassage::kTwoWay;
   return {link.start_peak, link.end_peak, Fit<std::uint16_t>(length_m, "metres in a link"),
           Fit<std::uint16_t>(time, "metres in a link"), link.is_ring ? LinePassage::kRoundabout : plain};
@@ -88,11 +86,11 @@ Bytes EncodeRoadGraph(const LinkNetwork& network, DrivingSide driving_side) {
 std::optional<BackboneFiles> EncodeBackbone(const LinkNetwork& network, DrivingSide driving_side) {
   Backbone backbone;
   const auto always = [](const Link&, const Link&) { return true; };
-  for (const Chain& chain : FindChains(network, network.RoutableArcs(kLastMajorLevel), always))
+  for (const Chain& chain : FindChains(network, network.RoutableArcs(kLastTopLevel), always))
     backbone.Add(network, chain);
   if (backbone.lines.empty()) return std::nullopt;
   // Its number of levels tells how many of the main graph's it covers. Where they start is never read.
-  return BackboneFiles{EncodeLines(std::move(backbone.lines), std::vector<int>(kLastMajorLevel + 1), driving_side),
+  return BackboneFiles{EncodeLines(std::move(backbone.lines), std::vector<int>(kLastTopLevel + 1), driving_side),
                        Required(EncodeBackboneTable(backbone.main_lines), "links in a chain")};
 }
 

@@ -75,9 +75,10 @@ struct Parts {
   std::vector<int> sizes;  ///< In links.
 };
 
-/// For each peak, whether it belongs to the largest strongly connected set of major links in its part of the network.
-std::vector<bool> FindCores(const LinkNetwork& network) {
-  const Parts parts(network, kMinorLevel), major(network, kLastMajorLevel);
+/// For each peak, whether it belongs to the largest strongly connected set of links down to `last_level` in its part of
+/// the network.
+std::vector<bool> FindCores(const LinkNetwork& network, int last_level) {
+  const Parts parts(network, kMinorLevel), major(network, last_level);
   std::vector<int> cores(network.peak_count, kNone);
   for (int peak = 0; peak < network.peak_count; ++peak) {
     int& core = cores[parts.of_peak[peak]];
@@ -89,9 +90,9 @@ std::vector<bool> FindCores(const LinkNetwork& network) {
   return in_core;
 }
 
-/// The peaks outside the cores that lie on fragments of major road long enough to keep.
-std::vector<int> PeaksToConnect(const LinkNetwork& network, const std::vector<bool>& in_core) {
-  std::vector<Arc> arcs = network.RoutableArcs(kLastMajorLevel);
+/// The peaks outside the cores that lie on fragments of upper road long enough to keep.
+std::vector<int> PeaksToConnect(const LinkNetwork& network, const std::vector<bool>& in_core, int last_level) {
+  std::vector<Arc> arcs = network.RoutableArcs(last_level);
   std::erase_if(arcs, [&](const Arc& arc) { return in_core[arc.from_peak]; });
   const Departures departures(arcs, network.peak_count);
   std::vector<int> fragments(network.peak_count, kNone);
@@ -110,7 +111,7 @@ std::vector<int> PeaksToConnect(const LinkNetwork& network, const std::vector<bo
 
 /// For each peak outside the cores, the last arc of the cheapest way from a core.
 std::vector<std::optional<Arc>> WaysFromCores(const LinkNetwork& network, const Departures& departures,
-                                              const std::vector<bool>& in_core) {
+                                              const std::vector<bool>& in_core, int last_level) {
   using Entry = std::pair<double, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   std::vector<double> costs(network.peak_count, INFINITY);
@@ -124,7 +125,7 @@ std::vector<std::optional<Arc>> WaysFromCores(const LinkNetwork& network, const 
     if (cost > costs[peak]) continue;
     for (const Arc& arc : departures[peak]) {
       const Link& link = network.links[arc.link];
-      const double weight = link.level == kMinorLevel ? 1 : kMajorLinkWeight;
+      const double weight = link.level > last_level ? 1 : kMajorLinkWeight;
       const double total = cost + weight * Length(link.points) / network.RoadOf(link).speed_kmh;
       if (total >= costs[arc.to_peak]) continue;
       open.emplace(costs[arc.to_peak] = total, arc.to_peak);
@@ -150,14 +151,14 @@ int DropIslands(LinkNetwork& network) {
   return dropped;
 }
 
-int MendLevels(LinkNetwork& network) {
-  const std::vector<bool> in_core = FindCores(network);
-  const std::vector<int> stranded = PeaksToConnect(network, in_core);
+int MendLevels(LinkNetwork& network, int last_level) {
+  const std::vector<bool> in_core = FindCores(network, last_level);
+  const std::vector<int> stranded = PeaksToConnect(network, in_core, last_level);
   const Departures departures(network.DrivableArcs(), network.peak_count);
 
   std::vector<bool> connected = in_core, connecting(network.links.size());
   for (const Departures& direction : {departures, departures.Mirrored()}) {
-    std::vector<std::optional<Arc>> last_arcs = WaysFromCores(network, direction, in_core);
+    std::vector<std::optional<Arc>> last_arcs = WaysFromCores(network, direction, in_core, last_level);
     for (int peak : stranded) {
       while (const std::optional<Arc> arc = std::exchange(last_arcs[peak], std::nullopt)) {
         connected[peak] = connecting[arc->link] = true;
@@ -170,8 +171,9 @@ int MendLevels(LinkNetwork& network) {
   for (int i = 0; i < network.LinkCount(); ++i) {
     Link& link = network.links[i];
     const int before = link.level;
-    if (connecting[i]) link.level = std::min(link.level, kLastMajorLevel);
-    if (!connected[link.start_peak] || !connected[link.end_peak]) link.level = kMinorLevel;
+    if (connecting[i]) link.level = std::min(link.level, last_level);
+    if (link.level <= last_level && (!connected[link.start_peak] || !connected[link.end_peak]))
+      link.level = last_level + 1;
     if (link.level != before) ++changed;
   }
   return changed;

@@ -1,9 +1,16 @@
 #include "mapbuild/roads/link_network.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace wendomarix::mapbuild {
+namespace {
+
+/// At 1 km/h, a metre takes so many tenths of a second.
+constexpr long kTenthsPerMetreAtOneKmh = 36;
+
+}  // namespace
 
 Polyline LinkNetwork::PointsOf(const Arc& arc) const {
   const Polyline& points = links[arc.link].points;
@@ -42,6 +49,12 @@ std::vector<Arc> LinkNetwork::DrivableArcs(int last_level) const {
   std::vector<Arc> arcs = RoutableArcs(last_level);
   std::erase_if(arcs, [this](const Arc& arc) { return !IsDrivable(arc); });
   return arcs;
+}
+
+long LengthMetres(const Link& link) { return std::max(1L, std::lround(Length(link.points))); }
+
+long TimeTenths(const LinkNetwork& network, const Link& link) {
+  return std::max(1L, LengthMetres(link) * kTenthsPerMetreAtOneKmh / network.RoadOf(link).speed_kmh);
 }
 
 Arc Reversed(const Arc& arc) { return {arc.link, arc.to_peak, arc.from_peak, !arc.is_forward}; }

@@ -53,6 +53,11 @@ struct LinkNetwork {
 
 Arc Reversed(const Arc& arc);
 
+/// A link's length as the road graph holds it, at least 1.
+long LengthMetres(const Link& link);
+/// The time to drive a link at its road's limit, in tenths of a second, at least 1.
+long TimeTenths(const LinkNetwork& network, const Link& link);
+
 /// Arcs, listed by the peak that they leave.
 class Departures {
  public:
