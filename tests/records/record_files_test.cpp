@@ -109,7 +109,8 @@ struct TenPlaces {
 
 TEST_F(RecordFiles, ADamagedFileKeepsItsBytesAndLosesOnlyTheDamagedPlace) {
   std::vector<std::pair<Path, Path>> reports;
-  SetDamagedFileReport([&](const Path& file, const Path& copy) { reports.emplace_back(file, copy); });
+  const DamagedFileReport previous =
+      SetDamagedFileReport([&](const Path& file, const Path& copy, UnreadFile) { reports.emplace_back(file, copy); });
   const TenPlaces ten;
   const std::size_t fourth_name_end = ten.starts[3] + 2 + 2 * std::size(u"Place 3") - 2;
   const struct {
@@ -146,7 +147,7 @@ TEST_F(RecordFiles, ADamagedFileKeepsItsBytesAndLosesOnlyTheDamagedPlace) {
     EXPECT_EQ(ReadWholeFile(Path(path_) += ".damaged"), damaged);
     EXPECT_THAT(std::exchange(reports, {}), ElementsAre(std::pair(path_, Path(path_) += ".damaged")));
   }
-  SetDamagedFileReport({});
+  SetDamagedFileReport(previous);
 }
 
 TEST_F(RecordFiles, AListThatFailedToLoadIsNeverSaved) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "foundation/util/damaged_files.h"
+#include "platform/os/file.h"
 #include "platform/os/file_system.h"
 #include "route/avoid/avoid_roads_manager.h"
 #include "route/avoid/toll_format.h"
@@ -50,14 +52,87 @@ TEST_F(AvoidFiles, HaveTheirFixedLayout) {
 
 TEST_F(AvoidFiles, AreJudgedByMarkVersionAndByteTotal) {
   const Bytes sound = *ReadWholeFile(road_file_);
-  const std::tuple<std::size_t, std::uint8_t, int> offset_value_roads[] = {
-      {0, 7, 2}, {0, 0, 0}, {40, 2, 0}, {41, 100, 2}, {45, 9, 2}, {50, 2, 0}, {sound.size() - 10, 'y', 2}};
-  for (const auto& [offset, value, roads] : offset_value_roads) {
-    WriteWholeFile(road_file_, ByteWriter(sound).At(offset).U8(value).View());
-    EXPECT_EQ(manager_.Load(), roads != 0) << offset;
-    EXPECT_EQ(manager_.GetRoadCount(), roads) << offset;
+  const struct {
+    std::size_t offset;
+    std::uint8_t value;
+    int roads;
+    std::string_view kept_as;  ///< Empty when the file loads whole.
+  } kCases[] = {{0, 7, 2, ""},  {0, 0, 0, ".damaged"},  {40, 2, 0, ".other-version"},   {41, 100, 2, ""},
+                {45, 9, 2, ""}, {50, 2, 2, ".damaged"}, {sound.size() - 10, 'y', 2, ""}};
+  for (const auto& [offset, value, roads, kept_as] : kCases) {
+    SCOPED_TRACE(offset);
+    const Bytes changed = ByteWriter(sound).At(offset).U8(value).Take();
+    WriteWholeFile(road_file_, changed);
+    EXPECT_EQ(manager_.Load(), kept_as.empty());
+    EXPECT_EQ(manager_.GetRoadCount(), roads);
+    if (kept_as.empty()) continue;
+    const Path copy = Path(road_file_) += kept_as;
+    EXPECT_EQ(ReadWholeFile(copy), changed);
+    RemoveFile(copy);
+    EXPECT_TRUE(manager_.Load()) << "what could be read is saved whole";
+    EXPECT_EQ(manager_.GetRoadCount(), roads);
   }
   EXPECT_EQ(manager_.GetRoadName(1), Text(63, u'x')) << "the last case overwrites the terminator";
+}
+
+TEST_F(AvoidFiles, AGroupFileThatDidNotLoadWholeNeverWipesTheRoads) {
+  const Bytes sound = *ReadWholeFile(group_file_), sound_roads = *ReadWholeFile(road_file_);
+  std::vector<std::pair<Path, Path>> reports;
+  const DamagedFileReport previous =
+      SetDamagedFileReport([&](const Path& file, const Path& copy, UnreadFile) { reports.emplace_back(file, copy); });
+  for (const auto& [changed, kept_as] : {std::pair{Bytes(sound.begin(), sound.end() - 7), ".damaged"},
+                                         {ByteWriter(sound).At(40).U8(2).Take(), ".other-version"}}) {
+    SCOPED_TRACE(kept_as);
+    WriteWholeFile(group_file_, changed);
+    ASSERT_FALSE(manager_.Load());
+    EXPECT_EQ(manager_.GetRoadCount(), 2);
+    manager_.AddRoad(manager_.AddGroup(u"New"), 5, 43, u"New Road");
+    ASSERT_TRUE(manager_.Save());
+
+    const Path copy = Path(group_file_) += kept_as;
+    EXPECT_THAT(std::exchange(reports, {}), ElementsAre(std::pair(group_file_, copy)));
+    EXPECT_EQ(ReadWholeFile(copy), changed);
+    ASSERT_TRUE(manager_.Load());
+    EXPECT_EQ(manager_.GetRoadCount(), 3);
+    EXPECT_EQ(manager_.GetRoadName(2), u"New Road");
+    WriteWholeFile(group_file_, sound);
+    WriteWholeFile(road_file_, sound_roads);
+  }
+  SetDamagedFileReport(previous);
+}
+
+TEST_F(AvoidFiles, ASaveCutShortLeavesTheOldPairOrTheNew) {
+  const Bytes old_groups = *ReadWholeFile(group_file_), old_roads = *ReadWholeFile(road_file_);
+  manager_.AddRoad(manager_.AddGroup(u"Bridges"), 7, 44, u"Long Bridge");
+  ASSERT_TRUE(manager_.Save());
+  const Bytes new_groups = *ReadWholeFile(group_file_), new_roads = *ReadWholeFile(road_file_);
+  const auto beside = [](const Path& path, std::string_view ending) { return Path(path) += ending; };
+
+  // What a kill leaves at each step of a save: the files written so far, by their names.
+  const struct {
+    std::string_view step;
+    std::vector<std::pair<Path, const Bytes*>> files;
+    bool is_new;
+  } kSteps[] = {
+      {"the new group file written", {{beside(group_file_, ".new"), &new_groups}}, false},
+      {"both written", {{beside(group_file_, ".new"), &new_groups}, {beside(road_file_, ".new"), &new_roads}}, false},
+      {"the road file's last name given",
+       {{beside(group_file_, ".new"), &new_groups}, {beside(road_file_, ".saved"), &new_roads}},
+       true},
+      {"the group file in place", {{group_file_, &new_groups}, {beside(road_file_, ".saved"), &new_roads}}, true},
+  };
+  for (const auto& [step, files, is_new] : kSteps) {
+    SCOPED_TRACE(step);
+    WriteWholeFile(group_file_, old_groups);
+    WriteWholeFile(road_file_, old_roads);
+    for (const auto& [path, bytes] : files) WriteWholeFile(path, *bytes);
+    ASSERT_TRUE(manager_.Load());
+    EXPECT_EQ(manager_.GetRoadCount(), is_new ? 3 : 2);
+    EXPECT_EQ(manager_.GetGroupCount(), is_new ? 2 : 1);
+    EXPECT_EQ(ReadWholeFile(group_file_), is_new ? new_groups : old_groups);
+    EXPECT_EQ(ReadWholeFile(road_file_), is_new ? new_roads : old_roads);
+    EXPECT_THAT(*ListFolder(group_file_.parent_path()), testing::SizeIs(2)) << "nothing is left over";
+  }
 }
 
 TEST_F(AvoidFiles, AreNotSavedBelowAMissingFolder) {

@@ -16,8 +16,8 @@ constexpr int kMostCopies = 9;
 
 Text TextOf(TextView key) { return TryGetStdMsgParms(key).value_or(Text(key)); }
 
-void ShowDamagedFileBox(const Path& path, const Path& copy) {
-  Text text = TextOf(u"IDS_DAMAGED_FILE");
+void ShowDamagedFileBox(const Path& path, const Path& copy, UnreadFile why) {
+  Text text = TextOf(why == UnreadFile::kDamaged ? u"IDS_DAMAGED_FILE" : u"IDS_OTHER_VERSION_FILE");
   text = ReplaceAll(text, u"[file]", ToText(path.filename()));
   text = ReplaceAll(text, u"[copy]", ToText(copy.filename()));
   ShowMessageBox(text, TextOf(u"IDS_APPLICATIONNAME"), Buttons::kOk, Icon::kWarning);
@@ -30,9 +30,10 @@ DamagedFileReport& Report() {
 
 }  // namespace
 
-std::optional<Path> KeepDamagedFile(const Path& path, ByteView bytes) {
+std::optional<Path> KeepDamagedFile(const Path& path, ByteView bytes, UnreadFile why) {
+  const Text ending = why == UnreadFile::kDamaged ? u".damaged" : u".other-version";
   for (int number = 1; number <= kMostCopies; ++number) {
-    const Path copy = ToPath(ToText(path) + (number == 1 ? Text(u".damaged") : FormatText(".damaged{}", number)));
+    const Path copy = ToPath(ToText(path) + ending + (number == 1 ? Text() : FormatText("{}", number)));
     if (GetFileInfo(copy)) continue;
     if (!ReplaceFile(copy, bytes)) return std::nullopt;
     return copy;
@@ -40,8 +41,8 @@ std::optional<Path> KeepDamagedFile(const Path& path, ByteView bytes) {
   return std::nullopt;
 }
 
-void ReportDamagedFile(const Path& path, const Path& copy) {
-  if (Report()) Report()(path, copy);
+void ReportDamagedFile(const Path& path, const Path& copy, UnreadFile why) {
+  if (Report()) Report()(path, copy, why);
 }
 
 DamagedFileReport SetDamagedFileReport(DamagedFileReport report) { return std::exchange(Report(), std::move(report)); }

@@ -23,18 +23,13 @@ constexpr int kMarkValue = 100;
 /// A longer length stands for no title.
 constexpr std::uint32_t kMaxTitleLength = 259;
 
-bool MakeOwnFolder(const Path& file) {
-  const Path folder = file.parent_path();
-  return folder.empty() || IsFolder(folder) || (IsFolder(folder.parent_path()) && MakeFolder(folder));
-}
-
 }  // namespace
 
 void CAvoidListFile::SetHeader(const AvoidFileHeader& header) {
   header_ = {CutAvoidName(header.title), header.version};
 }
 
-bool CAvoidListFile::Save(const Path& path) const {
+Bytes CAvoidListFile::Encode() const {
   const std::size_t title_length = header_.title.size();
   const Bytes title = ByteWriter().Utf16(header_.title).Take();
   ByteWriter out;
@@ -43,20 +38,33 @@ bool CAvoidListFile::Save(const Path& path) const {
   out.At(rest + kVersion).U8(header_.version[0]).U8(header_.version[1]);
   out.At(rest + kRecordSize).I32(records_.GetElementSize()).At(rest + kRecordCount).I32(records_.GetCount());
   out.At(rest + kByteTotal).U32(records_.GetDataSize()).At(rest + kRecords).Raw(records_.View());
-  return MakeOwnFolder(path) && ReplaceFile(path, out.View());
+  return out.Take();
 }
 
-bool CAvoidListFile::Load(const Path& path) {
-  std::optional<File> file = File::Open(path, OpenMode::kRead);
-  if (!file) return false;
-  const Bytes start = file->Read(kTitle);
-  if (start.size() != kTitle || ByteView(start).I32(kMark) == 0) return false;
-  const std::uint32_t title_length = ByteView(start).U32(kTitleLength);
-  if (title_length <= kMaxTitleLength && !file->Seek(kTitle + title_length)) return false;
+AvoidFileLoad CAvoidListFile::Load(const Path& path) {
+  if (!IsFile(path)) return {.state = AvoidFileState::kMissing};
+  std::optional<Bytes> bytes = ReadWholeFile(path);
+  if (!bytes) return {.state = AvoidFileState::kUnreadable};
+  const AvoidFileState state = Read(*bytes);
+  return {.state = state, .bytes = std::move(*bytes)};
+}
 
-  const Bytes rest = file->Read(kRecords);
-  if (rest.size() != kRecords || header_.version != std::array{rest[kVersion], rest[kVersion + 1]}) return false;
-  return records_.AppendFromFile(*file, ByteView(rest).U32(kByteTotal));
+AvoidFileState CAvoidListFile::Read(ByteView file) {
+  if (!file.Contains(0, kTitle) || file.I32(kMark) == 0) return AvoidFileState::kDamaged;
+  const std::uint32_t title_length = file.U32(kTitleLength);
+  const ByteView rest = file.From(kTitle + (title_length <= kMaxTitleLength ? title_length : 0));
+  if (!rest.Contains(0, kRecords)) return AvoidFileState::kDamaged;
+  if (header_.version != std::array{rest.U8(kVersion), rest.U8(kVersion + 1)}) return AvoidFileState::kOtherVersion;
+
+  // The element size and the count that the file gives are not needed.
+  const std::int64_t byte_total = rest.U32(kByteTotal);
+  const ByteView records = rest.From(kRecords);
+  const std::int64_t size = records_.GetElementSize();
+  for (std::int64_t offset = 0; offset + size <= std::min(byte_total, records.Size()); offset += size) {
+    records_.Add(records.Sub(offset, size));
+  }
+  const bool is_whole = byte_total == records.Size() && byte_total % size == 0;
+  return is_whole ? AvoidFileState::kWhole : AvoidFileState::kDamaged;
 }
 
 }  // namespace wendomarix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/util/damaged_files.h"
 #include "mapdb/map_list.h"
 #include "route/avoid/avoid_list_file.h"
 
@@ -18,23 +19,22 @@ CAvoidListFile ListFile(CRecordArray& stored) {
   return file;
 }
 
-/// A failure leaves the list as it was.
 template <typename Record>
-bool LoadList(const Path& path, AvoidList<Record>& list) {
+AvoidFileLoad LoadList(const Path& path, AvoidList<Record>& list) {
   CRecordArray stored(Record::kFileSize, 0);
-  if (!ListFile(stored).Load(path)) return false;
+  AvoidFileLoad load = ListFile(stored).Load(path);
   std::vector<Record> records;
   records.reserve(stored.GetCount());
   for (int i = 0; i < stored.GetCount(); ++i) records.push_back(Record::Decode(*stored.GetAt(i)));
   list.Assign(std::move(records));
-  return true;
+  return load;
 }
 
 template <typename Record>
-bool SaveList(const Path& path, const AvoidList<Record>& list) {
+Bytes EncodeList(const AvoidList<Record>& list) {
   CRecordArray stored(Record::kFileSize, list.GetCount());
   for (const Record& record : list.Records()) stored.Add(record.Encode());
-  return ListFile(stored).Save(path);
+  return ListFile(stored).Encode();
 }
 
 }  // namespace
@@ -42,16 +42,42 @@ bool SaveList(const Path& path, const AvoidList<Record>& list) {
 bool CAvoidRoadsManager::Load() {
   groups_ = {};
   roads_ = {};
-  const bool has_lists = LoadList(ListPath(kGroupFileEnding), groups_) && LoadList(ListPath(kRoadFileEnding), roads_);
+  const AvoidFilePair files = Files();
+  files.Recover();
+  const AvoidFileLoad groups = LoadList(files.Groups(), groups_);
+  const AvoidFileLoad roads = LoadList(files.Roads(), roads_);
+  const bool has_lists = groups.state == AvoidFileState::kWhole && roads.state == AvoidFileState::kWhole;
+  KeepUnreadFiles({{{files.Groups(), &groups}, {files.Roads(), &roads}}});
   const bool has_tolls = LoadTollRoads();
   // The toll roads stay listed, so that they need not be named again should the toll file come back.
   if (!has_tolls) groups_.RemoveTollGroup();
   return has_lists || has_tolls;
 }
 
-bool CAvoidRoadsManager::Save() const {
-  const bool groups_saved = SaveList(ListPath(kGroupFileEnding), groups_);
-  return SaveList(ListPath(kRoadFileEnding), roads_) && groups_saved;
+bool CAvoidRoadsManager::Save() const { return may_save_ && Files().Save(EncodeList(groups_), EncodeList(roads_)); }
+
+void CAvoidRoadsManager::KeepUnreadFiles(std::span<const std::pair<Path, const AvoidFileLoad*>> loads) {
+  struct Kept {
+    Path file;
+    Path copy;
+    UnreadFile why;
+  };
+  std::vector<Kept> kept;
+  may_save_ = true;
+  for (const auto& [path, load] : loads) {
+    const bool is_damaged = load->state == AvoidFileState::kDamaged;
+    if (load->state == AvoidFileState::kUnreadable) may_save_ = false;
+    if (!is_damaged && load->state != AvoidFileState::kOtherVersion) continue;
+    const UnreadFile why = is_damaged ? UnreadFile::kDamaged : UnreadFile::kOtherVersion;
+    if (const std::optional<Path> copy = KeepDamagedFile(path, load->bytes, why)) {
+      kept.push_back({path, *copy, why});
+    } else {
+      may_save_ = false;
+    }
+  }
+  // With the old bytes kept, the files hold what could be read of them, and the next load finds them whole.
+  if (kept.empty() || !Save()) return;
+  for (const Kept& file : kept) ReportDamagedFile(file.file, file.copy, file.why);
 }
 
 int CAvoidRoadsManager::GetFirstUserGroupId() const {
@@ -102,9 +128,10 @@ std::vector<int> CAvoidRoadsManager::GetAvoidedElements() const {
   return elements;
 }
 
-Path CAvoidRoadsManager::ListPath(TextView ending) const {
+AvoidFilePair CAvoidRoadsManager::Files() const {
   // Joined as text, since a name that begins with a slash would replace the folder.
-  return ToPath(ToText(setup_.list_folder / "") + setup_.map_name + Text(ending));
+  const Text base = ToText(setup_.list_folder / "") + setup_.map_name;
+  return {ToPath(base + Text(kGroupFileEnding)), ToPath(base + Text(kRoadFileEnding))};
 }
 
 bool CAvoidRoadsManager::LoadTollRoads() {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/os/path.h"
+#include "route/avoid/avoid_file_pair.h"
+#include "route/avoid/avoid_list_file.h"
 #include "route/avoid/avoid_lists.h"
 #include "route/avoid/toll_road_file.h"
 
@@ -33,8 +37,10 @@ class CAvoidRoadsManager {
   void SetMap(const MapList* map) { map_ = map; }
 
   /// Reads both lists, and adds or drops the toll group as the map has toll roads or none. Gives whether both lists
-  /// were read or there are toll roads.
+  /// were read whole or there are toll roads. A list file that is damaged or of another version keeps its bytes beside
+  /// it; the pair is then saved with what could be read, and the user is told.
   bool Load();
+  /// Both lists or neither. Never over a list file whose bytes could not be read or kept.
   bool Save() const;
 
   static constexpr int GetTollRoadsGroupId() { return kTollRoadsGroupId; }
@@ -81,7 +87,8 @@ class CAvoidRoadsManager {
   using Group = AvoidGroupRecord;
   using Road = AvoidRoadRecord;
 
-  Path ListPath(TextView ending) const;
+  AvoidFilePair Files() const;
+  void KeepUnreadFiles(std::span<const std::pair<Path, const AvoidFileLoad*>> loads);
   /// Gives whether the map has any.
   bool LoadTollRoads();
   /// Ascending, each once.
@@ -93,6 +100,7 @@ class CAvoidRoadsManager {
   CAvoidGroupList groups_;
   CAvoidRoadList roads_;
   CTollRoadFile toll_file_;
+  bool may_save_ = true;  ///< False while a list file that did not load whole has no copy of its bytes.
 };
 
 }  // namespace wendomarix
