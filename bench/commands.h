@@ -21,6 +21,12 @@ void Gps(Arguments& arguments);
 /// Puts each fix of a trace on a road, and times that step.
 void Match(Arguments& arguments);
 
+/// Writes an OpenStreetMap file of a square grid of streets, with main roads every so often, for maps of any size.
+void Grid(Arguments& arguments);
+
+/// Times random route requests with their maneuvers, and measures the heap that each takes, beside the map's size.
+void Growth(Arguments& arguments);
+
 /// Times opening the map, and the searches near points beside its roads.
 void Queries(Arguments& arguments);
 

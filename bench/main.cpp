@@ -21,6 +21,8 @@ const std::vector<Command> kCommands = {
     {"areas", "MAP_FOLDER", Areas},
     {"drive", "MAP_FOLDER PAIRS.csv [--noise METRES] [--stray]", Drive},
     {"gps", "nmea|sirf CAPTURE", Gps},
+    {"grid", "SIDE OUT.osm", Grid},
+    {"growth", "MAP_FOLDER [--random COUNT]", Growth},
     {"match", "MAP_FOLDER TRACE.csv", Match},
     {"queries", "MAP_FOLDER", Queries},
     {"routes", "MAP_FOLDER PAIRS.csv|--random COUNT [--shortest] [--hierarchy]", Routes},
