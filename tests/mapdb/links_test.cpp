@@ -5,6 +5,7 @@
 #include "hand_map.h"
 #include "mapdb/links/link_grid.h"
 #include "mapdb/marked_collections.h"
+#include "support/test_map.h"
 
 namespace wendomarix {
 namespace {
@@ -149,6 +150,32 @@ TEST_F(Links, NearestLinkTellsTheSideAndGivesUpFarAway) {
   // A limit widens the search and leaves out later pages, but not the rest of the page that it falls in.
   EXPECT_EQ(place(InTown(600 + 32500, 0), 1)->line, kMainEast);
   EXPECT_LT(place({3000, 3000}, 1)->line, kTownLinkCount);
+}
+
+TEST(NearestLink, LooksBeyondTheSquareThatFoundTheFirstRoad) {
+  // Seen from the corner below D and left of C, the square of 1,500 m holds only a corner of CD, 1,980 m away. AB lies
+  // outside it but nearer, at 1,600 m.
+  const TestMap drawn(R"(
+           D
+
+
+
+
+
+      A-------B
+
+
+
+
+
+
+
+                         C )",
+                      {{"AB", kResidential}, {"CD", kResidential}}, {}, {.metres_per_character = 200});
+  MapList map;
+  ASSERT_TRUE(map.Open(drawn.MapPath(), drawn.TabPath()));
+  const GeoPoint corner{drawn.At('D').longitude, drawn.At('C').latitude};
+  EXPECT_EQ(map.FindGraphLineAtPoint(corner, LinkFilter::kAll)->line, drawn.LinkBetween('A', 'B', 0.625));
 }
 
 TEST_F(Links, MarksARouteAndFindsTheWayBackToIt) {

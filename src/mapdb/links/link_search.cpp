@@ -114,6 +114,21 @@ class NearestSegment {
   std::optional<MapObject> link_;
 };
 
+/// The nearest road that touches the square, but only one within twice the half side.
+NearestSegment SearchSquare(const LinkTable& links, const Projection& projection, DotPoint point,
+                            std::int64_t half_side, LinkFilter filter, int link_limit) {
+  NearestSegment nearest(point, half_side, projection.Extent());
+  const DotBox whole_window = nearest.Window();
+  for (const LinkTable::Entry& entry : links.Entries()) {
+    if (link_limit > 0 && entry.first_link >= link_limit) break;
+    if (!entry.Passes(filter)) continue;
+    VisitPage(entry, whole_window, nearest.Window(), projection.Extent(), [&](int index, const LinkShape& shape) {
+      nearest.Consider({entry.page, index}, shape);
+    });
+  }
+  return nearest;
+}
+
 }  // namespace
 
 bool CompareNearLinks(const NearLinkRecord& a, const NearLinkRecord& b) {
@@ -166,21 +181,20 @@ std::optional<NearestLink> LinkSearch::FindNearestLink(GeoPoint point, LinkFilte
   const std::int64_t last_half_side = factor * projection_.MetresToDots(kLastHalfSideMetres);
   for (std::int64_t half_side = factor * projection_.MetresToDots(kFirstHalfSideMetres);;
        half_side += projection_.MetresToDots(kHalfSideGrowthMetres)) {
-    NearestSegment nearest(dots, half_side, projection_.Extent());
-    const DotBox whole_window = nearest.Window();
-    for (const LinkTable::Entry& entry : links_.Entries()) {
-      if (link_limit > 0 && entry.first_link >= link_limit) break;
-      if (!entry.Passes(filter)) continue;
-      VisitPage(entry, whole_window, nearest.Window(), projection_.Extent(), [&](int index, const LinkShape& shape) {
-        nearest.Consider({entry.page, index}, shape);
-      });
+    NearestSegment nearest = SearchSquare(links_, projection_, dots, half_side, filter, link_limit);
+    if (!nearest.Link()) {
+      if (half_side >= last_half_side) return std::nullopt;
+      continue;
     }
-    if (const std::optional<MapObject>& link = nearest.Link()) {
-      const ExactDotPoint foot = nearest.Best().foot;
-      return NearestLink{*link, FindPercentToEnd(*link, foot, projection_.MetresPerDot()).percent, nearest.Best().side,
-                         projection_.DotToDeg(foot).point};
+    // A road found in the square may lie beyond its half side, and then one outside the square may be nearer.
+    if (nearest.Best().distance > half_side) {
+      const auto reach = static_cast<std::int64_t>(nearest.Best().distance) + 1;
+      nearest = SearchSquare(links_, projection_, dots, reach, filter, link_limit);
     }
-    if (half_side >= last_half_side) return std::nullopt;
+    const MapObject& link = *nearest.Link();
+    const ExactDotPoint foot = nearest.Best().foot;
+    return NearestLink{link, FindPercentToEnd(link, foot, projection_.MetresPerDot()).percent, nearest.Best().side,
+                       projection_.DotToDeg(foot).point};
   }
 }
 
