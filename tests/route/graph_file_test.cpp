@@ -150,10 +150,11 @@ TEST_F(GraphFiles, ShowsFailuresOnlyWhenAskedTo) {
   for (const bool show : {false, true}) {
     graph_.SetShowMessages(show);
     graph_.LoadGraph(folder_ / "missing.dat");
+    Load(Bytes(100));
     graph_.FindRoute({}, {}, RouteCost::kQuickest, nullptr);
   }
   SetMapHost(before);
-  EXPECT_THAT(shown, ElementsAre(u"Graph file not found...", u"Graph isn't loaded..."));
+  EXPECT_THAT(shown, ElementsAre(u"Graph file not found...", u"Graph file is damaged...", u"Graph isn't loaded..."));
 }
 
 TEST_F(GraphFiles, CountsEachBlockedLineOnceAndIgnoresUnknownOnes) {

@@ -101,17 +101,25 @@ TEST(MainWindow, EachMapKeepsItsRouteAcrossASwitch) {
   user.Exit();
 }
 
-TEST(MainWindow, ASwitchToABrokenMapRestartsOnTheOldOneWithItsRoute) {
+TEST(MainWindow, ASwitchToABrokenMapNamesTheFileAndRestartsOnTheOldOneWithItsRoute) {
   Navigator user;
+  user.InstallMap(OneStreet().Folder(), "Damaged");
+  resize_file(user / "Damaged" / kGraphFileName, 100);
   user.LaunchAndAgree();
   NavigateToWestRoad(user);
   user.Choose({"View", "Switch", InstallTree::kEmptyMapName, "Switch map"});
-  EXPECT_THAT(user.TakeTextsSeen(), Contains(HasSubstr("errors in new map")));
+  EXPECT_THAT(user.TakeTextsSeen(), Contains(testing::AllOf(HasSubstr("errors in new map"), HasSubstr("/WCE_A.MAP"))));
   EXPECT_EQ(user.GetEndCode(), EndCode::kRestart);
 
   user.LaunchAndAgree();
   EXPECT_EQ(GetCurrentMapName(), u"Millbrook");
   EXPECT_TRUE(user.Session().HasManeuvers());
+
+  user.Choose({"View", "Switch", "Damaged", "Switch map"});
+  EXPECT_THAT(user.TakeMessageBoxes(), Contains(HasSubstr("Graph file is damaged")));
+  user.PressKey(Key::kEnter);
+  EXPECT_THAT(user.TakeTextsSeen(), Contains(HasSubstr("Damaged/WCE_A.DAT")));
+  EXPECT_EQ(user.GetEndCode(), EndCode::kRestart);
 }
 
 TEST(MainWindow, WarnsOfAMapMoreThanAYearOld) {

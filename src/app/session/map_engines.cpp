@@ -31,20 +31,26 @@ void SetPoiLanguage(CPoiDatabase& pois) { pois.SetLanguage(GetStdMsgParms(u"WEND
 
 }  // namespace
 
-std::unique_ptr<MapEngines> MapEngines::Open() {
+OpenedMap MapEngines::Open() {
   const Path map = GetMapFilePath();
   const Path tab = GetTabFilePath();
   const Path graph = GetGraphFilePath();
-  auto engines = std::make_unique<MapEngines>();
-  if (!FileExists(map) || !FileExists(tab) || !FileExists(graph) || !engines->query_map.Open(map, tab) ||
-      !engines->graph.LoadGraph(graph) || !engines->canvas.LoadMap(map, tab, CanvasSize(), WorkAreaSize())) {
-    return nullptr;
+  for (const Path& file : {map, tab, graph}) {
+    if (!FileExists(file)) return {nullptr, {file}};
   }
+  auto engines = std::make_unique<MapEngines>();
+  if (!engines->query_map.Open(map, tab)) return {nullptr, {map, tab}};
+  // The loader tells why a graph fails. The searches' own boxes stay off, since the window words their failures.
+  engines->graph.SetShowMessages(true);
+  const bool graph_loaded = engines->graph.LoadGraph(graph);
+  engines->graph.SetShowMessages(false);
+  if (!graph_loaded) return {nullptr, {graph}};
+  if (!engines->canvas.LoadMap(map, tab, CanvasSize(), WorkAreaSize())) return {nullptr, {map, tab}};
   LoadAuxiliaryFiles(engines->query_map);
   LoadAuxiliaryFiles(engines->canvas);
   engines->LoadFavoriteLayers();
   engines->graph.SetMapOption(engines->canvas.GetGraphOption());
-  return engines;
+  return {std::move(engines), {}};
 }
 
 void MapEngines::AttachPois() {

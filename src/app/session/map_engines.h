@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "display/map_canvas.h"
 #include "mapdb/poi/poi_database.h"
@@ -8,11 +9,13 @@
 
 namespace wendomarix {
 
+struct OpenedMap;
+
 /// All that is loaded of one map. Loading goes in three stages, in the order below.
 class MapEngines {
  public:
-  /// Opens the current map. Null when a file is missing, or has been reported as damaged.
-  static std::unique_ptr<MapEngines> Open();
+  /// Opens the current map. A file that is damaged has been reported.
+  static OpenedMap Open();
   /// A map without usable POIs runs without.
   void AttachPois();
   /// Sets the view as the settings remember it, and puts the vehicle at its centre.
@@ -29,6 +32,11 @@ class MapEngines {
   CRoadGraph graph;
   std::unique_ptr<CPoiDatabase> pois;
   CMapCanvas canvas;
+};
+
+struct OpenedMap {
+  std::unique_ptr<MapEngines> engines;
+  std::vector<Path> failed_files;  ///< Without engines: the file that is missing or damaged, or the two that may be.
 };
 
 }  // namespace wendomarix

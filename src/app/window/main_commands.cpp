@@ -9,6 +9,7 @@
 #include "guidance/gps/dialogs/track_dialog.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
+#include "platform/os/format.h"
 #include "platform/os/process.h"
 #include "platform/os/sound.h"
 #include "ui/drawing_helpers.h"
@@ -197,20 +198,24 @@ void CMainDlg::SwitchMap() {
   Relayout();
   DrawMapFrame();
   restart_command_ = dialog.Relauncher();
-  if (!ReloadMapData()) return ReturnToMap(previous_map);
+  if (const std::vector<Path> failed_files = ReloadMapData(); !failed_files.empty())
+    return ReturnToMap(previous_map, failed_files);
   restart_command_.reset();
   timer_.Start();
   FocusUnlessPopup();
 }
 
-void CMainDlg::ReturnToMap(TextView previous_map) {
+void CMainDlg::ReturnToMap(TextView previous_map, const std::vector<Path>& failed_files) {
   constexpr int kMessageMs = 4000;
   SetCurrentMap(previous_map);
   slider_.Hide();
+  Text files;
+  for (const Path& file : failed_files) files += (files.empty() ? u"" : u", ") + ToText(file);
   {
     WindowPainter painter = Draw();
-    DrawWrappedTextBox(painter, u"There were errors in new map data! We are returning to previous map...", ClientRect(),
-                       Align::kCentre, {kBlankMapColor, kWhite, kBlankMapColor}, FontChoice::kMain);
+    DrawWrappedTextBox(painter,
+                       FormatText("There were errors in new map data: {}! We are returning to previous map...", files),
+                       ClientRect(), Align::kCentre, {kBlankMapColor, kWhite, kBlankMapColor}, FontChoice::kMain);
   }
   Sleep(kMessageMs);
   CloseWith(EndCode::kRestart);

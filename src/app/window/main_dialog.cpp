@@ -53,7 +53,7 @@ bool CMainDlg::OnStartup() {
 
   CSplashWnd splash(*this);
   for (const int percent : {0, 10, 20, 30, 40}) splash.SetProgress(percent);
-  engines_ = MapEngines::Open();
+  engines_ = MapEngines::Open().engines;
   if (!engines_) return false;
   splash.SetProgress(50);
   if (GetMapCodePage() != kDefaultCodePage) ReloadPackage();
@@ -127,7 +127,7 @@ void CMainDlg::BindEngines() {
   engines_->ReloadRoadBlocks();
 }
 
-bool CMainDlg::ReloadMapData() {
+std::vector<Path> CMainDlg::ReloadMapData() {
   const WaitCursor wait_cursor;
   loading_ = true;
   SaveViewState();
@@ -139,8 +139,9 @@ bool CMainDlg::ReloadMapData() {
   engines_.reset();
   FreeCachedPatternBrushes();
 
-  engines_ = MapEngines::Open();
-  if (!engines_) return false;
+  OpenedMap opened = MapEngines::Open();
+  engines_ = std::move(opened.engines);
+  if (!engines_) return opened.failed_files;
   engines_->AttachPois();
   engines_->RestoreView();
   driver_->Rebind(Canvas(), engines_->query_map, engines_->graph);
@@ -153,7 +154,7 @@ bool CMainDlg::ReloadMapData() {
   Canvas().DrawMapInSlices();
   loading_ = false;
   Invalidate();
-  return true;
+  return {};
 }
 
 void CMainDlg::SaveViewState() {

@@ -53,7 +53,8 @@ class CMainDlg : public Dialog {
   void ReloadInterface();
   void ReloadPackage();
   void BindEngines();
-  bool ReloadMapData();
+  /// Gives the files that kept the new map from loading; none once it has loaded.
+  std::vector<Path> ReloadMapData();
   void SaveViewState();
 
   // main_guidance.cpp: what the timer does, and the layout.
@@ -101,7 +102,7 @@ class CMainDlg : public Dialog {
   void OnAvoidManeuver();
   void RunTrackPlayer();
   void SwitchMap();
-  void ReturnToMap(TextView previous_map);
+  void ReturnToMap(TextView previous_map, const std::vector<Path>& failed_files);
 
   // settings_commands.cpp: the settings pages, under which guidance goes on, and the GPS status.
   void DispatchSettingsCommand(MainCommand command);

@@ -25,6 +25,7 @@ bool CRoadGraph::LoadGraph(const Path& path, Loading loading) {
   std::optional<RoadNetwork> network = Read(*file);
   if (!network) {
     UnloadGraph();
+    ShowError(u"Graph file is damaged...", u"LoadGraph error:");
     return false;
   }
   Attach(std::move(*network));
