@@ -94,8 +94,8 @@ TEST_F(WithBackbone, VehicleHasMovedBeyondHalfTheStartRadius) {
   for (int step = 0; step < 2000 && tried.size() < 2; ++step) {
     const RoutePosition start = planner_.At("gi", 0.1 + 0.00037 * (step / 20));
     const RoutePosition vehicle = planner_.At("gi", 0.1 + 1500.0 / 8730 + 0.00037 * (step / 20 + step % 20 - 10));
-    const DotPoint origin = PointOf(planner_.map, start);
-    const int dots = PointOf(planner_.map, vehicle).x - origin.x;
+    const DotPoint origin = PointOf(planner_.map, start).value();
+    const int dots = PointOf(planner_.map, vehicle).value().x - origin.x;
     if ((dots != 1500 && dots != 1501) || !tried.insert(dots).second) continue;
     graph_.FindRoute(start, planner_.At("EZ"), RouteCost::kQuickest, &planner_.map);
     ASSERT_EQ(graph_.GetStartArea().radius_m, 3001);
@@ -103,6 +103,22 @@ TEST_F(WithBackbone, VehicleHasMovedBeyondHalfTheStartRadius) {
     EXPECT_EQ(graph_.GetStartArea().centre == origin, dots == 1500);
   }
   EXPECT_EQ(tried.size(), 2);
+}
+
+TEST_F(WithBackbone, APlaceThatTheMapLacksLeavesTheStartAreaAlone) {
+  // As when a map folder holds files of two builds: this map has fewer links than the graph has lines.
+  const TestMap other("A-B", {{"AB", kResidential}});
+  MapList small;
+  ASSERT_TRUE(small.Open(other.MapPath(), other.TabPath()));
+  const RoutePosition lane = planner_.At("xy");
+  ASSERT_FALSE(small.FindPointByPercentForLink(lane.line, lane.percent));
+
+  planner_.FindRoute("AB", "EZ");
+  const DotPoint centre = graph_.GetStartArea().centre;
+  EXPECT_TRUE(graph_.FindRoute(lane, planner_.At("EZ"), RouteCost::kQuickest, &small).route);
+  EXPECT_EQ(graph_.GetStartArea().centre, centre);
+  graph_.Reroute({lane, planner_.At("EZ"), old_route_, planner_.At("xD", 0.1).line, 40'000}, &small);
+  EXPECT_EQ(graph_.GetStartArea().centre, centre);
 }
 
 TEST_F(WithoutBackbone, ReroutesBeforeAnySearchAndSearchesEverywhereAfterwards) {

@@ -91,11 +91,12 @@ Text CLocateDlg::BuildDescription() {
   if (!place) return {};
 
   const bool reversed = arrival_.direction == Direction::kBackward;
-  const auto point_at = [&](int percent) {
-    return map.DotToDeg(map.FindPointByPercentForLink(place->line, percent).value_or(ExactDotPoint())).point;
+  const auto place_at = [&](GeoPoint& point, int percent) {
+    if (const std::optional<ExactDotPoint> dots = map.FindPointByPercentForLink(place->line, percent))
+      point = map.DotToDeg(*dots).point;
   };
-  road_start_ = point_at(reversed ? 0 : kWholeLinePercent);
-  road_end_ = point_at(reversed ? kWholeLinePercent : 0);
+  place_at(road_start_, reversed ? 0 : kWholeLinePercent);
+  place_at(road_end_, reversed ? kWholeLinePercent : 0);
   HighlightRoad(*request_.canvas, place->line);
   if (const auto angle_deg = MapAngleTowardsDeg(road_start_, road_end_)) view.angle_deg = std::trunc(*angle_deg);
   return DescribeSides(map, *place, reversed);

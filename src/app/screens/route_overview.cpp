@@ -82,12 +82,14 @@ void CShowRouteDlg::BuildSummary() {
                                   request_.canvas->View().units, by_car);
 
   const MapList& map = *request_.query_map;
-  const auto point_on = [&](const PathItem& item, int percent) {
-    return map.DotToDeg(map.FindPointByPercentForLink(item.line, percent).value_or(ExactDotPoint())).point;
+  const auto place = [&](Marker& marker, TextView piece, const PathItem& item, int percent) {
+    marker.piece = LoadStdBitmap(piece);
+    if (const std::optional<ExactDotPoint> dots = map.FindPointByPercentForLink(item.line, percent))
+      marker.place = map.DotToDeg(*dots).point;
   };
   const RouteEnds& ends = request_.canvas->HighlightSet(CMapCanvas::kRouteSet).GetRouteEnds();
-  start_ = {LoadStdBitmap(u"START"), point_on(route.items.back(), ends.start_percent)};
-  finish_ = {LoadStdBitmap(u"FINISH"), point_on(route.items.front(), ends.end_percent)};
+  place(start_, u"START", route.items.back(), ends.start_percent);
+  place(finish_, u"FINISH", route.items.front(), ends.end_percent);
 }
 
 void CShowRouteDlg::LayoutView() {

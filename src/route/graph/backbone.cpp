@@ -16,14 +16,12 @@ constexpr std::size_t kMaxStartCandidates = 10;
 constexpr int kSmallAccessRadiusM = 3000;
 constexpr int kDefaultAccessRadiusM = 3001;
 
-/// Halfway between the middles of the first and the last line of a chain.
-ExactDotPoint MiddlePoint(const MapList& map, std::span<const int> chain) {
-  const auto middle = [&](int line) {
-    return map.FindPointByPercentForLink(line, kMiddlePercent).value_or(ExactDotPoint());
-  };
-  const ExactDotPoint first = middle(chain.front());
-  const ExactDotPoint last = middle(chain.back());
-  return {(first.x + last.x) / 2, (first.y + last.y) / 2};
+/// Halfway between the middles of the first and the last line of a chain, or the middle of the one that the map has.
+std::optional<ExactDotPoint> MiddlePoint(const MapList& map, std::span<const int> chain) {
+  const std::optional<ExactDotPoint> first = map.FindPointByPercentForLink(chain.front(), kMiddlePercent);
+  const std::optional<ExactDotPoint> last = map.FindPointByPercentForLink(chain.back(), kMiddlePercent);
+  if (!first || !last) return first ? first : last;
+  return ExactDotPoint{(first->x + last->x) / 2, (first->y + last->y) / 2};
 }
 
 }  // namespace
@@ -51,7 +49,9 @@ std::optional<Backbone::Access> Backbone::FindAccess(const MapList& map, DotPoin
 
 std::vector<int> Backbone::FindCorridorLines(const MapList& map, const RoutePosition& start, Access from, Access to,
                                              RouteCost cost) const {
-  const std::vector<StartCandidate> candidates = CollectBackboneStarts(map, PointOf(map, start), from.radius_m / 2);
+  const std::optional<DotPoint> start_point = PointOf(map, start);
+  const std::vector<StartCandidate> candidates =
+      start_point ? CollectBackboneStarts(map, *start_point, from.radius_m / 2) : std::vector<StartCandidate>();
   const SearchRequest single{.start = MiddleOf(table_.GetBackboneLine(from.main_line)),
                              .end = MiddleOf(table_.GetBackboneLine(to.main_line)),
                              .cost = cost};
@@ -87,7 +87,9 @@ std::vector<StartCandidate> Backbone::CollectBackboneStarts(const MapList& map, 
     const int line = table_.GetBackboneLine(main_line);
     const auto is_same = [line](const StartCandidate& candidate) { return candidate.position.line == line; };
     if (line == kNoLine || std::any_of(candidates.begin(), candidates.end(), is_same)) continue;
-    const auto distance = static_cast<int>(Distance(start, MiddlePoint(map, table_.GetMainLines(line))));
+    const std::optional<ExactDotPoint> middle = MiddlePoint(map, table_.GetMainLines(line));
+    if (!middle) continue;
+    const auto distance = static_cast<int>(Distance(start, *middle));
     candidates.push_back({MiddleOf(line), distance + graph_.LineLength(line) / 2});
     if (candidates.size() == kMaxStartCandidates) break;
   }

@@ -66,8 +66,9 @@ class CRoadGraph : public CRoadGraphBase {
   void LoadBackboneFiles(const Path& path, ByteView file);
 
   RouteResult FindPlainRoute(const RoutePosition& start, const RoutePosition& end, RouteCost cost, const MapList* map);
+  /// From the start area's centre, which the caller has set.
   RouteResult FindTwoLevelRoute(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
-                                const MapList& map);
+                                const MapList& map, DotPoint end_point);
   RouteResult SearchBackboneCorridor(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
                                      const CCountedBitSet& lines);
   /// Over all lines and without the hierarchy: the best route, if there is one.

@@ -50,9 +50,12 @@ RouteResult CRoadGraph::FindRoute(const RoutePosition& start, const RoutePositio
   const RouteError error = CheckRouteLines(*this, start, end);
   if (error != RouteError::kNone) return Reported(error);
   if (start == end) return StayInPlace(*this, start);
-  if (map) start_area_.centre = PointOf(*map, start);
-  if (backbone_ && map) {
-    RouteResult result = FindTwoLevelRoute(start, end, cost, *map);
+  const std::optional<DotPoint> start_point = map ? PointOf(*map, start) : std::nullopt;
+  if (start_point) start_area_.centre = *start_point;
+  // The two levels meet through the map, so both ends must lie on it.
+  const std::optional<DotPoint> end_point = map ? PointOf(*map, end) : std::nullopt;
+  if (backbone_ && start_point && end_point) {
+    RouteResult result = FindTwoLevelRoute(start, end, cost, *map, *end_point);
     return Reported(result.route ? std::move(result) : SearchWholeGraph(start, end, cost));
   }
   return Reported(FindPlainRoute(start, end, cost, map));
@@ -70,9 +73,8 @@ RouteResult CRoadGraph::FindPlainRoute(const RoutePosition& start, const RoutePo
 }
 
 RouteResult CRoadGraph::FindTwoLevelRoute(const RoutePosition& start, const RoutePosition& end, RouteCost cost,
-                                          const MapList& map) {
+                                          const MapList& map, DotPoint end_point) {
   const DotPoint start_point = start_area_.centre;
-  const DotPoint end_point = PointOf(map, end);
   const std::optional<Backbone::Access> from = backbone_->FindAccess(map, start_point);
   const std::optional<Backbone::Access> to = backbone_->FindAccess(map, end_point);
   CCountedBitSet lines(LineCount());
@@ -136,9 +138,9 @@ RouteResult CRoadGraph::Reroute(const RerouteRequest& request, const MapList* ma
   if (RerouteCount() > kMaxIgnoredReroutes || !HasLine(request.start.line)) return FailReroute();
 
   std::shared_ptr<Route> route;
-  const DotPoint vehicle = PointOf(*map, request.start);
-  if (HasLeft(start_area_, vehicle)) {
-    start_area_ = {vehicle, kRerouteRadiusM};
+  const std::optional<DotPoint> vehicle = PointOf(*map, request.start);
+  if (vehicle && HasLeft(start_area_, *vehicle)) {
+    start_area_ = {*vehicle, kRerouteRadiusM};
   } else if (!backbone_) {
     route = Reported(SearchUsableArea(request.start, request.end, request.cost)).route;
   } else if (corridor_) {
@@ -149,7 +151,7 @@ RouteResult CRoadGraph::Reroute(const RerouteRequest& request, const MapList* ma
 
   if (!route) {
     if (backbone_) return RerouteToRouteAhead(request, *map);
-    MarkUsableArea(*map, {vehicle, start_area_.radius_m}, request.old_route);
+    MarkUsableArea(*map, {vehicle.value_or(start_area_.centre), start_area_.radius_m}, request.old_route);
     route = Reported(SearchUsableArea(request.start, request.end, request.cost)).route;
     if (!route) return FailReroute();
   }

@@ -139,8 +139,8 @@ class AreaFlood {
 
 bool MarkDestinationArea(const RoadNetwork& graph, const RoutePosition& end, const MapList* map,
                          CLineFlagArray& flags) {
-  if (map) {
-    for (const int line : LinesNear(*map, PointOf(*map, end), kRingRadiusM, {.capacity = graph.PeakCount()})) {
+  if (const std::optional<DotPoint> end_point = map ? PointOf(*map, end) : std::nullopt) {
+    for (const int line : LinesNear(*map, *end_point, kRingRadiusM, {.capacity = graph.PeakCount()})) {
       flags.SetAreaMark(line, AreaMark::kRing);
     }
   }

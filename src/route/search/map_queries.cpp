@@ -10,9 +10,10 @@ constexpr int kRadiusStepM = 10'000;
 
 }  // namespace
 
-DotPoint PointOf(const MapList& map, const RoutePosition& position) {
-  const ExactDotPoint point = map.FindPointByPercentForLink(position.line, position.percent).value_or(ExactDotPoint());
-  return {static_cast<int>(point.x), static_cast<int>(point.y)};
+std::optional<DotPoint> PointOf(const MapList& map, const RoutePosition& position) {
+  const std::optional<ExactDotPoint> point = map.FindPointByPercentForLink(position.line, position.percent);
+  if (!point) return std::nullopt;
+  return DotPoint{static_cast<int>(point->x), static_cast<int>(point->y)};
 }
 
 std::vector<int> LinesNear(const MapList& map, DotPoint centre, int radius_m, NearLineLimits limits) {

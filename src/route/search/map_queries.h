@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "mapdb/dots.h"
@@ -9,8 +10,8 @@ namespace wendomarix {
 
 class MapList;
 
-/// Where a position lies, cut to whole dots. The map's corner when the map lacks its line.
-DotPoint PointOf(const MapList& map, const RoutePosition& position);
+/// Where a position lies, cut to whole dots. Nothing when the map lacks its line.
+std::optional<DotPoint> PointOf(const MapList& map, const RoutePosition& position);
 
 struct NearLineLimits {
   int capacity = 1 << 18;
