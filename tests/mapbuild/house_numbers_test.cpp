@@ -41,6 +41,22 @@ TEST(BuiltHouseNumbers, StandWhereTheirHousesStandAlongTheLink) {
   ExpectPlaced(drawn, "Oak Road", houses, 30);
 }
 
+TEST(BuiltHouseNumbers, CutTheLinkWhereTheNumbersJump) {
+  const TestMap drawn(R"(
+       ab  c   d   e   f
+      A-------------------B)",
+                      {{"AB", Named(kResidential, "Oak Road")}},
+                      {{'a', House(47, "Oak Road")},
+                       {'b', House(49, "Oak Road")},
+                       {'c', House(101, "Oak Road")},
+                       {'d', House(105, "Oak Road")},
+                       {'e', House(109, "Oak Road")},
+                       {'f', House(113, "Oak Road")}});
+  const PlacedHouse houses[] = {{47, 'a'}, {49, 'b'}, {101, 'c'}, {105, 'd'}, {109, 'e'}, {113, 'f'}};
+  ExpectPlaced(drawn, "Oak Road", houses, 30);
+  EXPECT_NE(drawn.LinkBetween('A', 'B', 0.1), drawn.LinkBetween('A', 'B', 0.9));
+}
+
 TEST(BuiltHouseNumbers, ComeFromInterpolationWaysBuildingsAndEntrances) {
   const Tags even = {{"addr:interpolation", "even"}, {"addr:street", "Oak Road"}};
   const Tags odd = {{"addr:interpolation", "odd"}};

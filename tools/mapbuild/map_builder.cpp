@@ -5,6 +5,7 @@
 #include "foundation/settings/maps.h"
 #include "mapbuild/build_error.h"
 #include "mapbuild/content/exits.h"
+#include "mapbuild/content/house_cuts.h"
 #include "mapbuild/files/graph_files.h"
 #include "mapbuild/files/identity.h"
 #include "mapbuild/files/link_pages.h"
@@ -43,6 +44,7 @@ void MakeLinks(BuiltMap& map, const ProjectedSource& source, const BuildOptions&
   if (!options.keep_as_drawn) map.counts.island_links = DropIslands(network);
   map.counts.roundabouts = ShapeRoundabouts(network, options.driving_side);
   if (!options.keep_as_drawn) map.counts.mended_levels = ChooseRouteLevels(network);
+  CutLinksForHouses(network, source);
   NumberLinks(network);
 
   map.counts.links = network.LinkCount();

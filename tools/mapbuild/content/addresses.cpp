@@ -13,10 +13,6 @@
 namespace wendomarix::mapbuild {
 namespace {
 
-/// How far a house may stand from its street.
-constexpr int kHouseReachMetres = 400;
-/// A path loses against a road of the same name that is up to this much further away.
-constexpr double kPathPenaltyMetres = 100;
 /// How far along a street the city and zip of a house hold for links without any.
 constexpr int kNeighbourReachMetres = 1500;
 
@@ -27,24 +23,6 @@ struct House {
   int number = 0;  ///< 0 when it has none that a range can hold.
   std::string_view city;
   std::string_view zip;
-};
-
-/// Numbers the street names.
-class Streets {
- public:
-  explicit Streets(const LinkNetwork& network) {
-    for (const Road& road : network.roads) {
-      if (!road.name.empty() && !road.is_named_by_number) ids_.emplace(road.name, static_cast<int>(ids_.size()) + 1);
-    }
-  }
-  /// 0 for a name that no road has.
-  int IdOf(std::string_view name) const {
-    const auto found = ids_.find(name);
-    return found == ids_.end() ? 0 : found->second;
-  }
-
- private:
-  std::unordered_map<std::string_view, int> ids_;
 };
 
 size_t SideIndex(const House& house) { return house.approach.side == Side::kLeft ? 0 : 1; }
@@ -69,16 +47,9 @@ class AddressFinder {
   }
 
   void PlaceHouses(const ProjectedSource& source, const CityFinder& cities) {
-    NearbyIndex links(kHouseReachMetres);
-    for (int link = 0; link < network_.LinkCount(); ++link) {
-      if (const int street = StreetOf(link)) links.Add(link, BoxOf(network_.links[link].points), street);
-    }
+    const HousePlacer placer(network_, streets_);
     for (const SourceHouse& house : CollectHouses(source)) {
-      const auto distance_to = [&](int index) {
-        const Link& link = network_.links[index];
-        return NearestApproach(link.points, house.position).distance + (link.is_routable ? 0 : kPathPenaltyMetres);
-      };
-      const std::optional<int> link = links.Nearest(house.position, distance_to, streets_.IdOf(house.street));
+      const std::optional<int> link = placer.LinkOf(house);
       ++(link && house.number != 0 ? result_.placed_houses : result_.left_out_houses);
       if (!link) continue;
       houses_.push_back({*link, NearestApproach(network_.links[*link].points, house.position), house.position,
@@ -91,11 +62,15 @@ class AddressFinder {
     std::ranges::stable_sort(houses_, {}, [&](const House& house) { return std::pair(side_of(house), house.number); });
     std::vector<SideHouses> numbered;
     std::vector<RoadSide*> numbered_sides;
+    // The program looks for a house in its city, so the same street in another city is another street here.
+    std::map<std::pair<int, std::string_view>, int> streets_in_cities;
     for (const auto houses : Runs(std::span(houses_), side_of)) {
       RoadSide& side = result_.link_sides[houses.front().link][SideIndex(houses.front())];
       side = {MostFrequent(houses, &House::city), MostFrequent(houses, &House::zip)};
       const double length = Length(network_.links[houses.front().link].points);
-      SideHouses& along = numbered.emplace_back(SideHouses{StreetOf(houses.front().link), {}});
+      const std::pair street(StreetOf(houses.front().link), side.city);
+      const int street_in_city = streets_in_cities.try_emplace(street, streets_in_cities.size() + 1).first->second;
+      SideHouses& along = numbered.emplace_back(SideHouses{street_in_city, {}});
       for (const House& house : houses) {
         if (house.number != 0) along.houses.push_back({house.number, length > 0 ? house.approach.along / length : 0});
       }
@@ -153,7 +128,7 @@ class AddressFinder {
   int StreetOf(int link) const { return streets_.IdOf(network_.RoadOf(link).name); }
 
   const LinkNetwork& network_;
-  Streets streets_;
+  StreetIds streets_;
   std::vector<House> houses_;
   Addresses result_;
 };

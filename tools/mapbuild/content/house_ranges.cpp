@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -125,11 +126,14 @@ std::pair<int, int> FitAscending(std::span<const NumberAlong> houses, Reach reac
   return best;
 }
 
-HouseRange FitRange(std::span<const NumberAlong> houses, const StreetNumbers& numbers, int street) {
+/// Gives the reach of a side by its lowest and highest number and whether it has one parity.
+using ReachOf = std::function<Reach(int, int, bool)>;
+
+HouseRange FitRange(std::span<const NumberAlong> houses, const ReachOf& reach_of) {
   houses = WithoutStrays(houses);
   HouseRange range{.has_one_parity = HasOneParity(houses)};
   const int step = range.has_one_parity ? 2 : 1;
-  const Reach reach = numbers.ReachOf(street, houses.front().number, houses.back().number, range.has_one_parity);
+  const Reach reach = reach_of(houses.front().number, houses.back().number, range.has_one_parity);
   if (Ascends(houses)) {
     std::tie(range.from, range.to) = FitAscending(houses, reach, step);
     return range;
@@ -194,12 +198,28 @@ void CloseGaps(std::vector<HouseRange*>& street, int parity, OtherParity other =
 
 }  // namespace
 
+double PlacementError(std::span<const NumberAlong> houses, double length_metres) {
+  if (houses.empty()) return 0;
+  const HouseRange range = FitRange(houses, [](int, int, bool) { return Reach{}; });
+  const int low = std::min(range.from, range.to), high = std::max(range.from, range.to);
+  double error = 0;
+  for (const NumberAlong& house : houses) {
+    if (house.number < low || house.number > high) continue;
+    const double share =
+        range.from <= range.to ? ShareOf(house.number, low, high) : 1 - ShareOf(house.number, low, high);
+    error += std::pow((house.share - share) * length_metres, 2);
+  }
+  return error;
+}
+
 std::vector<SideRanges> ChooseHouseRanges(std::span<const SideHouses> sides) {
   const StreetNumbers numbers(sides);
   std::vector<SideRanges> ranges;
   ranges.reserve(sides.size());
   for (const SideHouses& side : sides) {
-    const HouseRange own = FitRange(side.houses, numbers, side.street);
+    const HouseRange own = FitRange(side.houses, [&](int lowest, int highest, bool has_one_parity) {
+      return numbers.ReachOf(side.street, lowest, highest, has_one_parity);
+    });
     ranges.push_back({own, own});
   }
   std::map<int, std::vector<HouseRange*>> streets;

@@ -20,7 +20,7 @@ struct NumberAlong {
 
 /// The houses on one side of one link of a street.
 struct SideHouses {
-  int street = 0;
+  int street = 0;  ///< Sides with the same number here are of one street, whose ranges must not hold the same numbers.
   std::vector<NumberAlong> houses;  ///< Not empty, and sorted by number.
 };
 
@@ -31,6 +31,10 @@ struct SideRanges {
   /// are 0 where `own` needs no widening.
   HouseRange widened;
 };
+
+/// How far the best range of one side of a link places its houses from where they stand: the sum of the squares of
+/// the distances along the link, in square metres. `houses` are sorted by number.
+double PlacementError(std::span<const NumberAlong> houses, double length_metres);
 
 /// Chooses the ranges of each side, so that every number between the lowest and the highest of a street is found.
 std::vector<SideRanges> ChooseHouseRanges(std::span<const SideHouses> sides);

@@ -8,6 +8,10 @@ namespace wendomarix::mapbuild {
 namespace {
 
 constexpr int kMaxHouseNumber = (1 << 24) - 1;
+/// How far a house may stand from its street.
+constexpr int kHouseReachMetres = 400;
+/// A path loses against a road of the same name that is up to this much further away.
+constexpr double kPathPenaltyMetres = 100;
 /// More houses than this between two numbered nodes of an interpolation way are taken for a mistyped number.
 constexpr int kMaxInterpolatedHouses = 1000;
 
@@ -111,6 +115,29 @@ void AddInterpolated(std::vector<SourceHouse>& houses, const ProjectedSource& so
 }
 
 }  // namespace
+
+StreetIds::StreetIds(const LinkNetwork& network) {
+  for (const Road& road : network.roads) {
+    if (!road.name.empty() && !road.is_named_by_number) ids_.emplace(road.name, static_cast<int>(ids_.size()) + 1);
+  }
+}
+
+HousePlacer::HousePlacer(const LinkNetwork& network, const StreetIds& streets)
+    : network_(network), streets_(streets), links_(kHouseReachMetres) {
+  for (int link = 0; link < network.LinkCount(); ++link) {
+    if (const int street = streets.IdOf(network.RoadOf(link).name)) {
+      links_.Add(link, BoxOf(network.links[link].points), street);
+    }
+  }
+}
+
+std::optional<int> HousePlacer::LinkOf(const SourceHouse& house) const {
+  const auto distance_to = [&](int index) {
+    const Link& link = network_.links[index];
+    return NearestApproach(link.points, house.position).distance + (link.is_routable ? 0 : kPathPenaltyMetres);
+  };
+  return links_.Nearest(house.position, distance_to, streets_.IdOf(house.street));
+}
 
 int LeadingHouseNumber(std::string_view text) {
   int number = 0;
