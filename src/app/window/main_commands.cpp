@@ -1,6 +1,7 @@
 #include "app/panel_colors.h"
 #include "app/screens/about_dialog.h"
 #include "app/screens/choose_map_dialog.h"
+#include "app/screens/help_dialog.h"
 #include "app/session/saved_route.h"
 #include "app/window/main_dialog.h"
 #include "app/window/menus.h"
@@ -99,7 +100,7 @@ void CMainDlg::DispatchCommand(MainCommand command) {
     case kSwitchMapCommand:
       return SwitchMap();
     case kHelpCommand:
-      OpenInViewer(GetWindowsFolder() / "wendomarix.htm");
+      ShowHelp();
       return Finish();
     case kAboutCommand: {
       CAboutDlg about(this, CAboutDlg::Mode::kAbout);
@@ -176,6 +177,20 @@ void CMainDlg::OnAvoidManeuver() {
   HideManeuverList();
   session_.AvoidManeuver(maneuver_list_.ManeuverToAvoid());
   RefreshAll();
+}
+
+void CMainDlg::ShowHelp() {
+  timer_.Stop();
+  const Path page = GetWindowsFolder() / "wendomarix.htm";
+  std::optional<HelpPage> help = LoadHelpPage(page);
+  if (!help) {
+    ShowMessageBox(ReplaceAll(GetStdMsgParms(u"IDS_HELP_NOT_FOUND"), u"[file]", ToText(page)),
+                   GetStdMsgParms(u"BTN_TXT_HELP"), Buttons::kOk, Icon::kWarning);
+    return;
+  }
+  if (OpenInViewer(page)) return;
+  CHelpDlg dialog(this, std::move(*help));
+  RunModal(dialog);
 }
 
 void CMainDlg::RunTrackPlayer() {

@@ -101,6 +101,8 @@ class CMainDlg : public Dialog {
   void CancelRoute();
   void OnAvoidManeuver();
   void RunTrackPlayer();
+  /// In the desktop's viewer, or else in a page of its own.
+  void ShowHelp();
   void SwitchMap();
   void ReturnToMap(TextView previous_map, const std::vector<Path>& failed_files);
 
