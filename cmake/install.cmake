@@ -31,7 +31,7 @@ install(CODE [[
 ]] COMPONENT contacts)
 
 install(DIRECTORY ${built_common} DESTINATION . COMPONENT common MESSAGE_NEVER PATTERN Favorites EXCLUDE)
-install(FILES assets/help/wendomarix.htm DESTINATION COMMON COMPONENT common)
+install(FILES assets/help/wendomarix.htm assets/desktop/wendomarix.svg DESTINATION COMMON COMPONENT common)
 
 install(TARGETS Wendomarix WendomarixDaemon DESTINATION . COMPONENT programs)
 
