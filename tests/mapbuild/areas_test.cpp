@@ -72,12 +72,12 @@ Text CityOfStreet(const OpenedMap& opened, TextView street) {
 
 TEST(BuiltAreas, CitiesComeFromBoundariesNamedAsTheAddressesNameThem) {
   const TestMap drawn(R"(
-      w         x         y
-        a
-        A---B     E---F
-        b
-        C---D t
-      z         v         u                    G---H     n)",
+                        w         x         y
+                          a
+      G---H  n            A---B     E---F
+                          b
+                          C---D t
+                        z         v         u)",
                       {{"AB", Named(kResidential, "Long Road")},
                        {"CD", Named(kResidential, "Short Lane")},
                        {"EF", Named(kResidential, "Eagle Way")},
@@ -89,8 +89,8 @@ TEST(BuiltAreas, CitiesComeFromBoundariesNamedAsTheAddressesNameThem) {
                        {'n', Town("Near")}},
                       {.metres_per_character = 100,
                        .relations = {{{"wxv", "vzw"}, Municipality("Stadt Ashby")},
-                                     // The extract cuts the boundary between v and x.
-                                     {{"vuyx"}, Municipality("Brill")}}});
+                                     // The extract ends at y and u, and cuts the boundary there.
+                                     {{"yxvu"}, Municipality("Brill")}}});
   const OpenedMap opened(drawn.Folder());
   EXPECT_THAT(AreasOf(opened, AreaKind::kCity), ElementsAre("Ashby", "Brill", "Near"));
   const std::pair<TextView, TextView> cases[] = {

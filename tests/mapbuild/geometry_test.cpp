@@ -2,6 +2,7 @@
 
 #include "mapbuild/content/sea.h"
 #include "mapbuild/geometry/clipping.h"
+#include "mapbuild/geometry/cut_rings.h"
 #include "mapbuild/geometry/polygon.h"
 
 namespace wendomarix::mapbuild {
@@ -44,6 +45,28 @@ TEST(Clipping, TilesWithBridgedHolesCoverTheAreaAndNoMore) {
       const auto covers = [&](const Region& part) { return part.Contains({x, y}); };
       ASSERT_EQ(std::ranges::count_if(parts, covers), Region(lake).Contains({x, y}) ? 1 : 0) << x << ',' << y;
     }
+  }
+}
+
+TEST(CutRings, AreClosedAlongTheEdgeEitherWayRound) {
+  const DotBox edge = DotBox::Spanning({0, 0}, {100, 100});
+  const struct {
+    std::vector<Polyline> lines;
+    std::array<double, 2> areas;  ///< Of the two figures, the smaller first.
+  } cases[] = {
+      // A corner cut off, in two pieces of which one runs backwards.
+      {{{{60, 0}, {60, 40}}, {{100, 40}, {60, 40}}}, {1600, 8400}},
+      // Across the middle, and a closed ring that both figures keep.
+      {{{{0, 50}, {100, 50}}, {{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}}}, {5100, 5100}},
+  };
+  for (const auto& [lines, areas] : cases) {
+    const std::array<Polygon, 2> figures = CloseCutRings(lines, edge);
+    std::array<double, 2> found{};
+    for (size_t i = 0; i < found.size(); ++i) {
+      for (const Polyline& ring : figures[i]) found[i] += std::abs(SignedArea(ring));
+    }
+    std::ranges::sort(found);
+    EXPECT_EQ(found, areas);
   }
 }
 

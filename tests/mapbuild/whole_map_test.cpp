@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -175,6 +176,76 @@ class RealExtract : public testing::TestWithParam<std::string> {};
 TEST_P(RealExtract, IsSound) {
   if (!TestDataFolder()) GTEST_SKIP() << "WENDOMARIX_TEST_DATA is not set";
   WholeMap(ReadOsmFile(*TestDataFolder() / "osm" / (GetParam() + ".osm.pbf"))).ExpectSound();
+}
+
+/// The extract as one that ends at the box would be: the nodes outside are gone, and ways and boundaries break there.
+SourceData CutToBox(const SourceData& whole, const GeoBox& box) {
+  SourceData cut;
+  std::vector<int> kept(whole.nodes.size(), -1);
+  for (size_t node = 0; node < whole.nodes.size(); ++node) {
+    if (box.Contains(whole.nodes[node])) kept[node] = cut.AddNode(whole.nodes[node]);
+  }
+  for (const SourceData::TaggedNode& node : whole.tagged_nodes) {
+    if (kept[node.node] >= 0) cut.tagged_nodes.push_back({kept[node.node], node.tags});
+  }
+  std::vector<std::vector<int>> pieces(whole.ways.size());
+  for (size_t way = 0; way < whole.ways.size(); ++way) {
+    std::vector<int> piece;
+    const auto end_piece = [&] {
+      if (piece.size() >= 2) {
+        pieces[way].push_back(static_cast<int>(cut.ways.size()));
+        cut.ways.push_back({piece, whole.ways[way].tags});
+      }
+      piece.clear();
+    };
+    for (const int node : whole.ways[way].nodes) {
+      if (kept[node] >= 0) {
+        piece.push_back(kept[node]);
+      } else {
+        end_piece();
+      }
+    }
+    end_piece();
+    cut.cut_ways += pieces[way].size() > 1 || pieces[way].empty();
+  }
+  for (const SourceData::Multipolygon& area : whole.multipolygons) {
+    SourceData::Multipolygon kept{.outer_ways = {}, .inner_ways = {}, .tags = area.tags};
+    for (const int way : area.outer_ways) std::ranges::copy(pieces[way], std::back_inserter(kept.outer_ways));
+    for (const int way : area.inner_ways) std::ranges::copy(pieces[way], std::back_inserter(kept.inner_ways));
+    if (!kept.outer_ways.empty()) cut.multipolygons.push_back(std::move(kept));
+  }
+  return cut;
+}
+
+/// The names of the cities of each street.
+std::map<Text, std::set<std::string_view>> CitiesOfStreets(const NameIndex& names) {
+  std::map<Text, std::set<std::string_view>> cities;
+  for (const int street : names.GetStreetList().entries) {
+    for (const NamedArea& city : names.GetStreetAreas(AreaKind::kCity, street).entries) {
+      cities[names.GetStreetName(street)].insert(city.name);
+    }
+  }
+  return cities;
+}
+
+TEST(RealExtracts, OneThatCutsItsBoundariesGivesTheirStreetsTheSameCities) {
+  if (!TestDataFolder()) GTEST_SKIP() << "WENDOMARIX_TEST_DATA is not set";
+  const SourceData source = ReadOsmFile(*TestDataFolder() / "osm" / "liechtenstein.osm.pbf");
+  // Across Vaduz, Schaan, Triesen and Triesenberg, whose boundaries it cuts.
+  const WholeMap cut(CutToBox(source, {{9.50, 47.12}, {9.56, 47.17}}));
+  cut.ExpectSound();
+  EXPECT_GT(cut.built.counts.cut_ways, 0);
+  const WholeMap whole(source);
+  const auto whole_cities = CitiesOfStreets(whole.opened->map.Names());
+  int same = 0, streets = 0;
+  for (const auto& [street, cities] : CitiesOfStreets(cut.opened->map.Names())) {
+    if (!whole_cities.contains(street)) continue;
+    ++streets;
+    // The cut may leave a street fewer cities, but no other.
+    same += std::ranges::includes(whole_cities.at(street), cities);
+  }
+  EXPECT_GT(streets, 300);
+  EXPECT_GE(same, streets * 97 / 100) << same << " of " << streets;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RealExtract,

@@ -137,8 +137,8 @@ class AddressFinder {
 
 Addresses FindAddresses(const ProjectedSource& source, const LinkNetwork& network, const Scenery& scenery,
                         std::string_view default_city) {
-  const Boundaries boundaries(source);
   const std::vector<AddressPoint> address_points = FindAddressPoints(source);
+  const Boundaries boundaries(source, address_points);
   const CityFinder cities(boundaries, address_points, scenery, network);
   AddressFinder finder(network);
   finder.PlaceHouses(source, cities);

@@ -1,8 +1,12 @@
 #include "mapbuild/content/areas.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+
+#include "mapbuild/geometry/clipping.h"
+#include "mapbuild/geometry/cut_rings.h"
 
 namespace wendomarix::mapbuild {
 namespace {
@@ -48,25 +52,81 @@ double Depth(const Boundary& boundary, DotPoint point) {
   return boundary.region.Contains(point) ? kDeepestLevel - boundary.level : INFINITY;
 }
 
+Polyline Outline(Polyline ring) {
+  if (SignedArea(ring) < 0) std::ranges::reverse(ring);
+  return ring;
+}
+
+Polyline Hole(Polyline ring) {
+  if (SignedArea(ring) > 0) std::ranges::reverse(ring);
+  return ring;
+}
+
+/// How well the addresses inside a figure agree with the area's name or postcode: +1 for each that does, -1 for each
+/// that names another. Of the two ways to close a cut boundary, the one with more evidence wins, else the smaller.
+double Evidence(const Polygon& figure, const Tags& tags, std::span<const AddressPoint> addresses) {
+  const Region region(figure);
+  const DotBox box = BoxOf(figure);
+  const bool is_postal = IsPostalArea(tags) || !IsTownLevel(LevelOf(tags));
+  const std::string_view own = is_postal ? PostcodeOf(tags) : tags.Get("name");
+  int agreeing = 0;
+  for (const AddressPoint& address : addresses) {
+    if (!box.Contains(address.position) || !region.Contains(address.position)) continue;
+    const std::string_view named = is_postal ? address.postcode : address.city;
+    if (named.empty()) continue;
+    agreeing += (is_postal ? named == own : NameAgrees(named, own)) ? 1 : -1;
+  }
+  // A tie goes to the smaller figure: the area is cut off, so less of it lies inside.
+  constexpr double kAreaWeight = 1e-12;
+  return agreeing - Area(figure) * kAreaWeight;
+}
+
 }  // namespace
 
-Boundaries::Boundaries(const ProjectedSource& source)
+bool NameAgrees(std::string_view city, std::string_view municipality) {
+  const Text city_key = NameKey(city), municipality_key = NameKey(municipality);
+  if (city_key.empty()) return false;
+  if (city_key == municipality_key) return true;
+  const size_t at = municipality_key.find(city_key);
+  if (at == Text::npos) return false;
+  const size_t end = at + city_key.size();
+  return (at == 0 || municipality_key[at - 1] == u' ') &&
+         (end == municipality_key.size() || municipality_key[end] == u' ');
+}
+
+Boundaries::Boundaries(const ProjectedSource& source, std::span<const AddressPoint> addresses)
     : municipality_index_(kBoundaryCellMetres), postal_index_(kBoundaryCellMetres) {
-  source.ForEachArea(
-      IsWanted,
-      [this](const Tags& tags, const Polygon& polygon) {
-        const int level = IsPostalArea(tags) ? 0 : LevelOf(tags);
-        const Boundary boundary{tags.Get("name"), PostcodeOf(tags), level, Region(polygon)};
-        if (level != 0 && IsTownLevel(level) && !boundary.name.empty()) {
-          municipality_index_.Add(static_cast<int>(municipalities_.size()), BoxOf(polygon));
-          municipalities_.push_back(boundary);
-        }
-        if (!boundary.postcode.empty()) {
-          postal_index_.Add(static_cast<int>(postal_areas_.size()), BoxOf(polygon));
-          postal_areas_.push_back(boundary);
-        }
-      },
-      ProjectedSource::OpenRings::kClose);
+  const auto add = [&](const Tags& tags, Polygon polygon) {
+    polygon = Clipped(std::move(polygon), Figure::kArea, source.Limits());
+    if (Area(polygon) <= 0) return;
+    const int level = IsPostalArea(tags) ? 0 : LevelOf(tags);
+    const Boundary boundary{tags.Get("name"), PostcodeOf(tags), level, Region(polygon)};
+    if (level != 0 && IsTownLevel(level) && !boundary.name.empty()) {
+      municipality_index_.Add(static_cast<int>(municipalities_.size()), BoxOf(polygon));
+      municipalities_.push_back(boundary);
+    }
+    if (!boundary.postcode.empty()) {
+      postal_index_.Add(static_cast<int>(postal_areas_.size()), BoxOf(polygon));
+      postal_areas_.push_back(boundary);
+    }
+  };
+  for (const SourceData::Way& way : source.Data().ways) {
+    if (way.nodes.front() == way.nodes.back() && IsWanted(way.tags)) add(way.tags, {Outline(source.LineOf(way.nodes))});
+  }
+  const DotBox edge = BoxOf(source.Dots());
+  for (const SourceData::Multipolygon& area : source.Data().multipolygons) {
+    if (!IsWanted(area.tags)) continue;
+    std::array<Polygon, 2> figures = CloseCutRings(source.JoinedLines(area.outer_ways), edge);
+    for (Polygon& figure : figures) {
+      for (Polyline& ring : figure) ring = Outline(std::move(ring));
+      for (Polyline& ring : source.JoinedLines(area.inner_ways)) {
+        if (ring.front() == ring.back()) figure.push_back(Hole(std::move(ring)));
+      }
+    }
+    const auto score = [&](const Polygon& figure) { return Evidence(figure, area.tags, addresses); };
+    add(area.tags,
+        std::move(figures[0] == figures[1] || score(figures[0]) >= score(figures[1]) ? figures[0] : figures[1]));
+  }
 }
 
 std::optional<int> Boundaries::MunicipalityAt(DotPoint point) const {

@@ -30,7 +30,8 @@ struct AddressPoint {
 /// The boundaries of the municipalities and of the postal areas, also where the extract cuts them.
 class Boundaries {
  public:
-  explicit Boundaries(const ProjectedSource& source);
+  /// Where the extract cuts a boundary, its addresses choose which side of the cut the area lies on.
+  Boundaries(const ProjectedSource& source, std::span<const AddressPoint> addresses);
 
   std::span<const Boundary> Municipalities() const { return municipalities_; }
   /// The index in `Municipalities` of the deepest one around the point.
@@ -47,6 +48,9 @@ class Boundaries {
 
 /// The objects with an `addr:city` or an `addr:postcode`, as a point each.
 std::vector<AddressPoint> FindAddressPoints(const ProjectedSource& source);
+
+/// Whether an address's city is the municipality's own name, as "Feldkirch" is of "Stadt Feldkirch".
+bool NameAgrees(std::string_view city, std::string_view municipality);
 
 /// A name as names are compared: without a qualifier in brackets at its end, and in small letters. "Balzers (FL)"
 /// and "BALZERS" are one city.

@@ -12,17 +12,6 @@ namespace {
 constexpr int kAddressReachMetres = 1000;
 constexpr int kPlaceReachMetres = 8000;
 
-/// Whether an address's city is the municipality's own name, as "Feldkirch" is of "Stadt Feldkirch".
-bool NamesMunicipality(const Text& city_key, const Text& municipality_key) {
-  if (city_key.empty()) return false;
-  if (city_key == municipality_key) return true;
-  const size_t at = municipality_key.find(city_key);
-  if (at == Text::npos) return false;
-  const size_t end = at + city_key.size();
-  return (at == 0 || municipality_key[at - 1] == u' ') &&
-         (end == municipality_key.size() || municipality_key[end] == u' ');
-}
-
 }  // namespace
 
 CityFinder::CityFinder(const Boundaries& boundaries, std::span<const AddressPoint> addresses, const Scenery& scenery,
@@ -51,11 +40,10 @@ void CityFinder::NameMunicipalities(std::span<const AddressPoint> addresses) {
       ++counts[*municipality][address.city];
   }
   for (size_t i = 0; i < municipalities.size(); ++i) {
-    const Text own = NameKey(municipalities[i].name);
     std::string_view name = municipalities[i].name;
     int most = 0;
     for (const auto& [city, count] : counts[i]) {
-      if (count > most && NamesMunicipality(NameKey(city), own)) name = city, most = count;
+      if (count > most && NameAgrees(city, municipalities[i].name)) name = city, most = count;
     }
     municipality_names_.push_back(name);
   }

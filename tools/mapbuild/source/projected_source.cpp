@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 
 #include "mapbuild/build_error.h"
 #include "mapbuild/geometry/clipping.h"
@@ -23,35 +22,6 @@ void AddRing(Polygon& polygon, Polyline ring, RingRole role) {
   if (ring.front() != ring.back() || area == 0) return;
   if ((area > 0) != (role == RingRole::kOutline)) std::ranges::reverse(ring);
   polygon.push_back(std::move(ring));
-}
-
-/// Chains the open lines into rings: each goes on with the line whose end lies nearest, and closes when its own start
-/// lies nearer than any other line's end. Closed lines stay as they are.
-std::vector<Polyline> ClosedRings(std::vector<Polyline> lines) {
-  std::vector<Polyline> rings, open;
-  for (Polyline& line : lines) (line.front() == line.back() ? rings : open).push_back(std::move(line));
-  while (!open.empty()) {
-    Polyline ring = std::move(open.back());
-    open.pop_back();
-    for (;;) {
-      double least = Distance(ring.back(), ring.front());
-      std::optional<std::pair<size_t, bool>> next;  // A line, and whether it joins by its last point.
-      for (size_t i = 0; i < open.size(); ++i) {
-        for (const bool reversed : {false, true}) {
-          const double distance = Distance(ring.back(), reversed ? open[i].back() : open[i].front());
-          if (distance < least) least = distance, next = std::pair(i, reversed);
-        }
-      }
-      if (!next) break;
-      Polyline& line = open[next->first];
-      if (next->second) std::ranges::reverse(line);
-      for (const DotPoint point : line) Extend(ring, point);
-      open.erase(open.begin() + static_cast<std::ptrdiff_t>(next->first));
-    }
-    Extend(ring, ring.front());
-    rings.push_back(std::move(ring));
-  }
-  return rings;
 }
 
 }  // namespace
@@ -125,12 +95,8 @@ std::vector<Polyline> ProjectedSource::JoinedLines(std::span<const int> ways) co
   return lines;
 }
 
-void ProjectedSource::ForEachArea(const TagFilter& filter, const std::function<void(const Tags&, Polygon)>& visit,
-                                  OpenRings open_rings) const {
-  const auto rings_of = [&](std::span<const int> ways) {
-    std::vector<Polyline> lines = JoinedLines(ways);
-    return open_rings == OpenRings::kClose ? ClosedRings(std::move(lines)) : lines;
-  };
+void ProjectedSource::ForEachArea(const TagFilter& filter,
+                                  const std::function<void(const Tags&, Polygon)>& visit) const {
   const auto offer = [&](const Tags& tags, Polygon polygon) {
     polygon = Clipped(std::move(polygon), Figure::kArea, limits_);
     if (Area(polygon) > 0) visit(tags, std::move(polygon));
@@ -144,8 +110,8 @@ void ProjectedSource::ForEachArea(const TagFilter& filter, const std::function<v
   for (const SourceData::Multipolygon& area : data_.multipolygons) {
     if (!filter(area.tags)) continue;
     Polygon polygon;
-    for (Polyline& ring : rings_of(area.outer_ways)) AddRing(polygon, std::move(ring), RingRole::kOutline);
-    for (Polyline& ring : rings_of(area.inner_ways)) AddRing(polygon, std::move(ring), RingRole::kHole);
+    for (Polyline& ring : JoinedLines(area.outer_ways)) AddRing(polygon, std::move(ring), RingRole::kOutline);
+    for (Polyline& ring : JoinedLines(area.inner_ways)) AddRing(polygon, std::move(ring), RingRole::kHole);
     offer(area.tags, std::move(polygon));
   }
 }

@@ -34,15 +34,8 @@ class ProjectedSource {
   /// Joins ways where they share an end. Each line keeps the direction of its first way.
   std::vector<Polyline> JoinedLines(std::span<const int> ways) const;
 
-  /// What becomes of a multipolygon's rings that do not close, as where the extract cuts them.
-  enum class OpenRings {
-    kDrop,
-    kClose,  ///< Joined end to nearest end: for boundaries, whose inside matters more than their exact outline.
-  };
-
   /// Visits the closed ways and multipolygons that pass the filter, cut to the map's limits.
-  void ForEachArea(const TagFilter& filter, const std::function<void(const Tags&, Polygon)>& visit,
-                   OpenRings open_rings = OpenRings::kDrop) const;
+  void ForEachArea(const TagFilter& filter, const std::function<void(const Tags&, Polygon)>& visit) const;
   /// Visits the nodes on the map that pass the filter, and a point inside each such area.
   void ForEachSpot(const TagFilter& filter, const std::function<void(const Tags&, DotPoint)>& visit) const;
 
