@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "platform/os/code_page.h"
 #include "platform/os/date_time.h"
 #include "platform/os/environment.h"
@@ -84,6 +86,26 @@ TEST(Files, HaveOneLockHolderAtATime) {
   first.reset();
   EXPECT_TRUE(second->TryLock());
 }
+
+TEST(MappedFiles, ReadZerosWhereTheFileWasCutShortUnderThem) {
+  constexpr std::size_t kSize = 4 * 65536;  // Whole pages of any size up to 64 KiB.
+  const TempFolder root;
+  const Path path = root / "map";
+  ASSERT_TRUE(WriteWholeFile(path, ByteView(std::string(kSize, 'x'))));
+  const MappedFile mapped = *MappedFile::Open(path);
+  const ByteView view = mapped.View();
+  EXPECT_EQ(view.U8(kSize - 1), 'x');
+  EXPECT_FALSE(mapped.IsDamaged());
+
+  // As a copy over the open file does it: cut to nothing, then written anew, here only in part.
+  ASSERT_TRUE(WriteWholeFile(path, ByteView(std::string(100, 'y'))));
+  EXPECT_EQ(view.U8(kSize - 1), 0);
+  EXPECT_EQ(view.U8(50), 'y');
+  EXPECT_TRUE(mapped.IsDamaged());
+  EXPECT_FALSE(MappedFile::Open(path)->IsDamaged());
+}
+
+TEST(MappedFilesDeathTest, LeaveOtherBusErrorsFatal) { EXPECT_DEATH(std::raise(SIGBUS), ""); }
 
 TEST(SerialPort, IsRawExclusiveAndCanBePutBack) {
   PseudoTerminal cable(12);

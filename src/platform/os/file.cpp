@@ -7,7 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <mutex>
 
 namespace wendomarix {
 namespace {
@@ -28,6 +33,73 @@ int FlagsOf(OpenMode mode) {
       return O_RDWR | O_CREAT | O_EXCL;
   }
   return O_RDONLY;
+}
+
+/// A mapping that a fault of a lost page may hit. The fault handler only reads `begin` and `size`; a range is filled in
+/// before its `begin` is set, and emptied after its `begin` is cleared.
+struct MappedRange {
+  std::atomic<std::uintptr_t> begin = 0;
+  std::atomic<std::size_t> size = 0;
+  std::atomic<bool> damaged = false;
+};
+
+/// More mappings than this at once go without the protection.
+constexpr int kMostMappedRanges = 256;
+std::array<MappedRange, kMostMappedRanges> mapped_ranges;
+std::uintptr_t page_size = 0;
+struct sigaction previous_bus_action {};
+
+/// A read from a page past the end of a file that was cut short after it was mapped. That page is replaced by one of
+/// zeros, and the read runs again. Any other bus error goes on to the action that was there before.
+void OnBusError(int signal, siginfo_t* info, void* context) {
+  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  for (MappedRange& range : mapped_ranges) {
+    const std::uintptr_t begin = range.begin.load();
+    if (begin == 0 || address < begin || address - begin >= range.size.load()) continue;
+    void* page = reinterpret_cast<void*>(address & ~(page_size - 1));
+    if (mmap(page, page_size, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0) == MAP_FAILED) break;
+    range.damaged = true;
+    return;
+  }
+  if (previous_bus_action.sa_flags & SA_SIGINFO) return previous_bus_action.sa_sigaction(signal, info, context);
+  sigaction(SIGBUS, &previous_bus_action, nullptr);
+  raise(signal);
+}
+
+void HandleBusErrors() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    page_size = sysconf(_SC_PAGESIZE);
+    struct sigaction action {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGBUS, &action, &previous_bus_action);
+  });
+}
+
+/// Only the fault handler reads the table without it.
+std::mutex mapped_ranges_mutex;
+
+/// The index of the range now taken, or -1 when all are.
+int AddMappedRange(const void* data, std::size_t size) {
+  const std::scoped_lock lock(mapped_ranges_mutex);
+  for (int index = 0; index < kMostMappedRanges; ++index) {
+    MappedRange& range = mapped_ranges[index];
+    if (range.begin != 0) continue;
+    range.size = size;
+    range.damaged = false;
+    range.begin = reinterpret_cast<std::uintptr_t>(data);
+    return index;
+  }
+  return -1;
+}
+
+void RemoveMappedRange(int index) {
+  if (index < 0) return;
+  const std::scoped_lock lock(mapped_ranges_mutex);
+  mapped_ranges[index].begin = 0;
+  mapped_ranges[index].size = 0;
 }
 
 }  // namespace
@@ -82,12 +154,19 @@ std::optional<MappedFile> MappedFile::Open(const Path& path) {
   MappedFile mapped;
   mapped.size_ = file->Size();
   if (mapped.size_ == 0) return mapped;
+  HandleBusErrors();
   void* address = mmap(nullptr, mapped.size_, PROT_READ, MAP_PRIVATE, file->descriptor_.Number(), 0);
   if (address == MAP_FAILED) return std::nullopt;
+  mapped.range_ = AddMappedRange(address, mapped.size_);
   mapped.data_.reset(static_cast<std::uint8_t*>(address),
-                     [size = mapped.size_](std::uint8_t* data) { munmap(data, size); });
+                     [size = mapped.size_, range = mapped.range_](std::uint8_t* data) {
+                       RemoveMappedRange(range);
+                       munmap(data, size);
+                     });
   return mapped;
 }
+
+bool MappedFile::IsDamaged() const { return data_ && range_ >= 0 && mapped_ranges[range_].damaged.load(); }
 
 std::optional<Bytes> ReadWholeFile(const Path& path) {
   std::optional<File> file = File::Open(path, OpenMode::kRead);
