@@ -34,7 +34,8 @@ TEST(BuiltExits, AreNamedFromTheirJunctionAndDestinations) {
     Tags slip_road;
     std::string name;
   } cases[] = {
-      {junction, signposted, "Exit 12 Vaduz, A13 Chur / Sargans: Landstrasse"},
+      {junction, signposted, "Exit 12 Vaduz: Landstrasse"},
+      {{{"highway", "motorway_junction"}, {"ref", "12"}}, signposted, "Exit 12 A13 Chur / Sargans: Landstrasse"},
       {{{"highway", "motorway_junction"}, {"ref", "12"}}, kRamp, "Exit 12: Landstrasse"},
       {{}, kRamp.With("destination", "Chur"), "Exit Chur: Landstrasse"},
       {{}, kRamp.With("junction:ref", "7"), "Exit 7: Landstrasse"},
@@ -59,6 +60,26 @@ TEST(BuiltExits, AreNamedFromTheirJunctionAndDestinations) {
       EXPECT_FALSE(maneuver.name.starts_with(u"Exit")) << "an entrance is no exit";
     }
   }
+}
+
+TEST(BuiltExits, NameTheBranchesOfTheirSlipRoadByTheirDestinations) {
+  const TestMap drawn(R"(
+            A-----------B-------------------C
+                                  e
+                                         f------D-----------E
+                                           g
+                                                  F-----------G)",
+                      {{"ABC", kMotorway.With("ref", "A1")},
+                       {"Bef", kRamp},
+                       {"fD", kRamp.With("destination", "Chur")},
+                       {"fgF", kRamp.With("destination", "Buchs")},
+                       {"DE", Named(kResidential, "Landstrasse")},
+                       {"FG", Named(kResidential, "Feldweg")}},
+                      {{'B', {{"highway", "motorway_junction"}, {"ref", "12"}, {"name", "Vaduz"}}}});
+  EXPECT_THAT(NamesOnTheWay(drawn, "AB", "DE"),
+              testing::ElementsAre("Exit 12 Vaduz: Landstrasse", "Exit 12 Chur: Landstrasse"));
+  EXPECT_THAT(NamesOnTheWay(drawn, "AB", "FG"),
+              testing::ElementsAre("Exit 12 Vaduz: Feldweg", "Exit 12 Buchs: Feldweg"));
 }
 
 }  // namespace

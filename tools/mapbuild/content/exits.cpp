@@ -17,6 +17,7 @@ constexpr int kMaxBranchings = 4;
 struct Junction {
   std::string_view number;
   std::string_view name;
+  bool is_before = false;  ///< The junction lies before a fork of the slip road, which its destinations tell apart.
 };
 
 std::string Joined(std::initializer_list<std::string_view> parts, std::string_view separator) {
@@ -40,19 +41,22 @@ std::string Destinations(const Tags& tags) {
   return Joined({tags.Get("destination:ref"), destinations}, " ");
 }
 
+/// The junction's name, else the slip road's destinations, which also tell the branches of a fork apart: guidance
+/// shows the text on two lines beside the road ahead, which leave no room for both.
 std::string ExitText(const Junction& junction, const Tags& slip_road) {
-  return Joined({Joined({junction.number, junction.name}, " "), Destinations(slip_road)}, ", ");
+  const std::string destinations = Destinations(slip_road);
+  const bool names_it = !junction.name.empty() && !(junction.is_before && !destinations.empty());
+  return Joined({junction.number, names_it ? std::string(junction.name) : destinations}, " ");
 }
 
-/// A link by its first step, which no other link takes.
-using FirstStep = std::array<int, 4>;
+/// A link's second point lies on the first step of its way, or on the way's first segment where a cut for the
+/// link's length fell inside it.
+constexpr double kOnTheWayDots = 1.5;
 
-FirstStep FirstStepOf(PolylineView line) { return {line[0].x, line[0].y, line[1].x, line[1].y}; }
-
-/// The first step as the slip road's link takes it, which leaves out the nodes that fall on the same dot.
-std::optional<FirstStep> FirstStepOf(std::span<const int> nodes, std::span<const DotPoint> dots) {
+/// The first step of a slip road, without the nodes that fall on the same dot as the first.
+std::optional<std::array<DotPoint, 2>> FirstStepOf(std::span<const int> nodes, std::span<const DotPoint> dots) {
   for (const int node : nodes) {
-    if (dots[node] != dots[nodes.front()]) return FirstStepOf(std::array{dots[nodes.front()], dots[node]});
+    if (dots[node] != dots[nodes.front()]) return std::array{dots[nodes.front()], dots[node]};
   }
   return std::nullopt;
 }
@@ -99,6 +103,7 @@ std::vector<ExitName> FindExits(const ProjectedSource& source, const LinkNetwork
         if (junction->number.empty()) junction->number = slip_roads[i]->tags.Get("junction:ref");
       } else if (const auto found = exit_ends.find(nodes.front()); round > 0 && found != exit_ends.end()) {
         junction = found->second;
+        junction->is_before = true;
       }
       if (!junction) continue;
       is_exit[i] = true;
@@ -107,19 +112,24 @@ std::vector<ExitName> FindExits(const ProjectedSource& source, const LinkNetwork
     for (const auto& [way, junction] : exits) exit_ends.try_emplace(NodesOf(*way).back(), junction);
   }
 
-  std::map<FirstStep, int> links_by_start;
+  std::multimap<std::pair<int, int>, int> links_by_start;
   for (int link = 0; link < network.LinkCount(); ++link) {
-    if (network.RoadOf(link).road_class == RoadClass::kRamp) {
-      links_by_start.emplace(FirstStepOf(network.links[link].points), link);
-    }
+    const DotPoint first = network.links[link].points.front();
+    if (network.RoadOf(link).road_class == RoadClass::kRamp) links_by_start.emplace(std::pair(first.x, first.y), link);
   }
   std::vector<ExitName> names;
   for (const auto& [way, junction] : exits) {
     std::string text = ExitText(junction, way->tags);
-    const std::optional<FirstStep> step = FirstStepOf(NodesOf(*way), source.Dots());
-    const auto link = step ? links_by_start.find(*step) : links_by_start.end();
-    if (text.empty() || link == links_by_start.end()) continue;
-    names.push_back({link->second, std::move(text)});
+    const std::optional<std::array<DotPoint, 2>> step = FirstStepOf(NodesOf(*way), source.Dots());
+    if (text.empty() || !step) continue;
+    const auto [first, last] = links_by_start.equal_range({(*step)[0].x, (*step)[0].y});
+    for (auto candidate = first; candidate != last; ++candidate) {
+      const DotPoint second = network.links[candidate->second].points[1];
+      if (ProjectPointOnSegmentDbl(second, (*step)[0], (*step)[1]).distance < kOnTheWayDots) {
+        names.push_back({candidate->second, std::move(text)});
+        break;
+      }
+    }
   }
   std::ranges::sort(names, {}, &ExitName::link);
   const auto repeated = std::ranges::unique(names, {}, &ExitName::link);
