@@ -86,6 +86,7 @@ TEST_F(AvoidFiles, AGroupFileThatDidNotLoadWholeNeverWipesTheRoads) {
     WriteWholeFile(group_file_, changed);
     ASSERT_FALSE(manager_.Load());
     EXPECT_EQ(manager_.GetRoadCount(), 2);
+    EXPECT_EQ(manager_.GetGroupName(1), u"Default") << "the roads' group, whose name is lost";
     manager_.AddRoad(manager_.AddGroup(u"New"), 5, 43, u"New Road");
     ASSERT_TRUE(manager_.Save());
 

@@ -60,6 +60,10 @@ class CAvoidGroupList : public AvoidList<AvoidGroupRecord> {
   int AddGroup(TextView name);
   /// Disabled.
   void AddTollGroup(TextView name);
+  /// Enabled, with the id that roads already name.
+  void RestoreGroup(int id, TextView name) {
+    records_.push_back({.id = id, .enabled = true, .name = CutAvoidName(name)});
+  }
   bool RemoveTollGroup() { return Remove(kTollRoadsGroupId); }
   bool IsEnabled(int id) const { return Get(id, &AvoidGroupRecord::enabled).value_or(false); }
 };

@@ -47,6 +47,7 @@ bool CAvoidRoadsManager::Load() {
   const AvoidFileLoad groups = LoadList(files.Groups(), groups_);
   const AvoidFileLoad roads = LoadList(files.Roads(), roads_);
   const bool has_lists = groups.state == AvoidFileState::kWhole && roads.state == AvoidFileState::kWhole;
+  if (groups.state == AvoidFileState::kDamaged || groups.state == AvoidFileState::kOtherVersion) RestoreLostGroups();
   KeepUnreadFiles({{{files.Groups(), &groups}, {files.Roads(), &roads}}});
   const bool has_tolls = LoadTollRoads();
   // The toll roads stay listed, so that they need not be named again should the toll file come back.
@@ -78,6 +79,14 @@ void CAvoidRoadsManager::KeepUnreadFiles(std::span<const std::pair<Path, const A
   // With the old bytes kept, the files hold what could be read of them, and the next load finds them whole.
   if (kept.empty() || !Save()) return;
   for (const Kept& file : kept) ReportDamagedFile(file.file, file.copy, file.why);
+}
+
+void CAvoidRoadsManager::RestoreLostGroups() {
+  for (const Road& road : roads_.Records()) {
+    if (!IsTollRoadsGroup(road.group_id) && groups_.FindIndex(road.group_id) < 0) {
+      groups_.RestoreGroup(road.group_id, kDefaultGroupName);
+    }
+  }
 }
 
 int CAvoidRoadsManager::GetFirstUserGroupId() const {

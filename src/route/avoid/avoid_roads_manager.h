@@ -30,6 +30,7 @@ struct AvoidRoadsSetup {
 class CAvoidRoadsManager {
  public:
   static constexpr int kMaxAvoidedElements = 16384;
+  static constexpr TextView kDefaultGroupName = u"Default";
 
   explicit CAvoidRoadsManager(AvoidRoadsSetup setup) : setup_(std::move(setup)) {}
 
@@ -51,7 +52,7 @@ class CAvoidRoadsManager {
   int GetFirstUserGroupId() const;
   /// Gives the id of the new, enabled group.
   int AddGroup(TextView name) { return groups_.AddGroup(name); }
-  int AddDefaultGroup() { return AddGroup(u"Default"); }
+  int AddDefaultGroup() { return AddGroup(kDefaultGroupName); }
   /// Its roads go with it.
   bool RemoveGroup(int id);
   std::optional<Text> GetGroupName(int id) const { return groups_.Get(id, &Group::name); }
@@ -88,6 +89,8 @@ class CAvoidRoadsManager {
   using Road = AvoidRoadRecord;
 
   AvoidFilePair Files() const;
+  /// Gives the roads of a group that a damaged group file lost a group of that id again, so that they can be seen.
+  void RestoreLostGroups();
   void KeepUnreadFiles(std::span<const std::pair<Path, const AvoidFileLoad*>> loads);
   /// Gives whether the map has any.
   bool LoadTollRoads();
