@@ -98,6 +98,18 @@ TEST(BuiltAreas, CitiesComeFromBoundariesNamedAsTheAddressesNameThem) {
   for (const auto& [street, city] : cases) EXPECT_EQ(CityOfStreet(opened, street), city) << ToUtf8(street);
 }
 
+TEST(BuiltAreas, TheSpellingsOfOneNameAreOneCityAlsoInTheTitle) {
+  const TestMap drawn("A-B   C-D   E-F",
+                      {{"AB", Named(kResidential, "Rua A")},
+                       {"CD", Named(kResidential, "Rua B")},
+                       {"EF", Named(kResidential, "Rua C")}},
+                      {{'A', House(1, "Rua A", "Porto Alegre")}, {'C', House(1, "Rua B", "PORTO ALEGRE (RS)")}},
+                      {.metres_per_character = 500, .title = "porto-alegre"});
+  const OpenedMap opened(drawn.Folder());
+  EXPECT_THAT(AreasOf(opened, AreaKind::kCity), ElementsAre("Porto Alegre"));
+  EXPECT_THAT(StreetsOf(opened, AreaKind::kCity, 1), ElementsAre("Rua A", "Rua B", "Rua C"));
+}
+
 Text ZipOfStreet(const OpenedMap& opened, TextView street) {
   const IndexList<NamedArea> zips = opened.map.Names().GetStreetAreas(AreaKind::kZip, opened.Street(street));
   return zips.entries.size() == 1 ? DecodeMapText(zips.entries.front().name) : u"";

@@ -145,7 +145,9 @@ Addresses FindAddresses(const ProjectedSource& source, const LinkNetwork& networ
   finder.DescribeSides();
   finder.Spread(&House::city, &RoadSide::city);
   finder.Spread(&House::zip, &RoadSide::zip);
-  finder.FillCities(cities, default_city);
+  // The title may spell a city of the addresses in its own way.
+  const std::string_view title_city = cities.Spelling(default_city);
+  finder.FillCities(cities, title_city.empty() ? default_city : title_city);
   finder.FillZips(PostcodeFinder(source, boundaries, address_points));
   return finder.Take();
 }

@@ -158,7 +158,9 @@ Text NameKey(std::string_view name) {
   if (text.ends_with(u')')) {
     if (const size_t open = text.rfind(u'('); open != TextView::npos && open > 0) text = Trim(text.substr(0, open));
   }
-  return ToLower(text);
+  Text key = ToLower(text);
+  std::ranges::replace(key, u'-', u' ');
+  return key;
 }
 
 }  // namespace wendomarix::mapbuild

@@ -52,8 +52,8 @@ std::vector<AddressPoint> FindAddressPoints(const ProjectedSource& source);
 /// Whether an address's city is the municipality's own name, as "Feldkirch" is of "Stadt Feldkirch".
 bool NameAgrees(std::string_view city, std::string_view municipality);
 
-/// A name as names are compared: without a qualifier in brackets at its end, and in small letters. "Balzers (FL)"
-/// and "BALZERS" are one city.
+/// A name as names are compared: without a qualifier in brackets at its end, in small letters, and with spaces for
+/// hyphens. "Balzers (FL)" and "BALZERS" are one city, and so are "Porto Alegre" and "porto-alegre".
 Text NameKey(std::string_view name);
 
 }  // namespace wendomarix::mapbuild
