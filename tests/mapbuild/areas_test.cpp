@@ -120,24 +120,37 @@ TEST(BuiltAreas, AStreetWithoutPostcodesTakesThatOfItsRoadOrItsArea) {
       a      b e      f
        J----K   L----M   N----O   Q----R 1----2           W----X z
       d      c h      g              s  t
-                                     v  u                          )",
+                                     v  u
+
+      i                          j
+        5 6 7
+
+                             3----4
+      l                          k                                 )",
                       {{"JK", Named(kResidential, "Postal Way")},
                        {"LM", Named(kResidential, "Town Way")},
                        {"NO", Named(kResidential, "Coded Road").With("postal_code", "3000")},
                        {"QR", Named(kResidential, "House Road")},
                        {"12", Named(kResidential, "Next Road")},
                        {"WX", Named(kResidential, "Place Road")},
-                       {"stuvs", House(1, "House Road", {}, "4000").With("building", "yes")}},
-                      {{'z', Town("Zed").With("postal_code", "6000")}},
+                       {"34", Named(kResidential, "Remote Road")},
+                       {"stuvs", House(1, "House Road", "Hamlet", "4000").With("building", "yes")}},
+                      {{'z', Town("Zed").With("postal_code", "6000")},
+                       {'5', House(1, "Gone Road", {}, "7000")},
+                       {'6', House(2, "Gone Road", {}, "7000")},
+                       {'7', House(3, "Gone Road", {}, "7001")}},
                       {.metres_per_character = 100,
                        .relations = {{{"abcda"}, {{"boundary", "postal_code"}, {"postal_code", "1000"}}},
-                                     {{"efghe"}, Municipality("Twotown").With("postal_code", "2000")}}});
+                                     {{"efghe"}, Municipality("Twotown").With("postal_code", "2000")},
+                                     {{"ijkli"}, Municipality("Bigtown")}}});
   const OpenedMap opened(drawn.Folder());
-  const std::pair<TextView, TextView> cases[] = {{u"Postal Way", u"1000"}, {u"Town Way", u"2000"},
-                                                 {u"Coded Road", u"3000"}, {u"House Road", u"4000"},
-                                                 {u"Next Road", u"4000"},  {u"Place Road", u"6000"}};
+  const std::pair<TextView, TextView> cases[] = {
+      {u"Postal Way", u"1000"}, {u"Town Way", u"2000"},   {u"Coded Road", u"3000"}, {u"House Road", u"4000"},
+      {u"Next Road", u"4000"},  {u"Place Road", u"6000"}, {u"Remote Road", u"7000"}};
   for (const auto& [street, zip] : cases) EXPECT_EQ(ZipOfStreet(opened, street), zip) << ToUtf8(street);
   EXPECT_EQ(CityOfStreet(opened, u"Town Way"), u"Twotown");
+  // No boundary lies around the street, but an address does near it.
+  EXPECT_EQ(CityOfStreet(opened, u"Next Road"), u"Hamlet");
 }
 
 }  // namespace
