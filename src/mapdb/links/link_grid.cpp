@@ -30,9 +30,10 @@ class LinkGroup {
         offsets_low_(page.data.From(desc_.U32(link_desc::kOffsetsLow))),
         offsets_high_(page.data.From(desc_.U32(link_desc::kOffsetsHigh))),
         min_record_size_(LinkShape::MinRecordSize(encoding_)),
+        first_link_(desc_.U32(link_desc::kFirstLink)),
         link_count_(CountReadableLinks()) {}
 
-  std::int64_t FirstLink() const { return desc_.U32(link_desc::kFirstLink); }
+  std::int64_t FirstLink() const { return first_link_; }
 
   void VisitNear(const CellWindow& cells, const DotBox& window, const LinkVisitor& visit) const {
     if (!HasGrid()) return VisitLinks({0, link_count_ - 1}, {}, window, visit);
@@ -101,7 +102,7 @@ class LinkGroup {
   }
 
   std::int64_t RecordOffset(std::int64_t link) const {
-    if (!HasOffsetTables()) return link * LinkShape::MinRecordSize(encoding_);
+    if (!HasOffsetTables()) return link * min_record_size_;
     return MakeLong24(offsets_high_.U8(link), offsets_low_.U16(link * sizeof(std::uint16_t)));
   }
 
@@ -124,7 +125,7 @@ class LinkGroup {
       const ByteView record = Record(link);
       if (record.IsEmpty()) continue;
       const LinkShape shape(encoding_, record, base);
-      if (shape.MayTouch(window)) visit(static_cast<int>(FirstLink() + link), shape);
+      if (shape.MayTouch(window)) visit(static_cast<int>(first_link_ + link), shape);
     }
   }
 
@@ -137,6 +138,7 @@ class LinkGroup {
   ByteView offsets_low_;
   ByteView offsets_high_;
   std::int64_t min_record_size_;
+  std::int64_t first_link_;
   std::int64_t link_count_;
 };
 
