@@ -43,6 +43,9 @@ struct Target {
   bool IsReached() const { return total_cost != kUnreached; }
 };
 
+/// Whether a search keeps to the usable lines, or may drive all.
+enum class LineAccess { kUsableOnly, kAll };
+
 /// The directions that a position stands for.
 std::vector<Direction> DirectionsOf(const RoutePosition& position) {
   if (position.direction == Direction::kEither) return {Direction::kBackward, Direction::kForward};
@@ -52,11 +55,12 @@ std::vector<Direction> DirectionsOf(const RoutePosition& position) {
 /// One run of the search, between positions that have been checked.
 class Search {
  public:
-  Search(const CRoadGraphBase& graph, const SearchRequest& request, CLineFlagArray& flags)
+  Search(const CRoadGraphBase& graph, const SearchRequest& request, CLineFlagArray& flags, LineAccess access)
       : graph_(graph),
         request_(request),
         flags_(flags),
         packed_(graph.Version() == graph_format::kPackedVersion),
+        checks_usable_(!packed_ && access == LineAccess::kUsableOnly),
         labels_(graph.PeakCount()) {}
 
   RouteResult Run() {
@@ -139,7 +143,7 @@ class Search {
   }
 
   bool MayDrive(int line) {
-    if (!packed_ && !flags_.IsUsable(line)) return false;
+    if (checks_usable_ && !flags_.IsUsable(line)) return false;
     return !level_filter_ || level_filter_->Admits(line, flags_.GetAreaMark(line));
   }
 
@@ -201,6 +205,8 @@ class Search {
   CLineFlagArray& flags_;
   /// Version-13 graphs are searched over all their lines, and until both ends of a two-way end line are reached.
   const bool packed_;
+  /// Without it, the search reads no line's usable bit: a byte of each line that it drives is a cache miss.
+  const bool checks_usable_;
   std::optional<LevelFilter> level_filter_;
   std::vector<PeakLabel> labels_;
   OpenList open_;
@@ -208,7 +214,8 @@ class Search {
   SearchCost best_total_ = kUnreached;
 };
 
-RouteResult FindFromCandidates(const CRoadGraphBase& graph, SearchRequest request, CLineFlagArray& flags) {
+RouteResult FindFromCandidates(const CRoadGraphBase& graph, SearchRequest request, CLineFlagArray& flags,
+                               LineAccess access) {
   RouteError error = CheckEndPosition(graph, request.end);
   if (error != RouteError::kNone) return error;
 
@@ -222,28 +229,32 @@ RouteResult FindFromCandidates(const CRoadGraphBase& graph, SearchRequest reques
   }
   if (valid.empty()) return error;
   request.candidates = valid;
-  return Search(graph, request, flags).Run();
+  return Search(graph, request, flags, access).Run();
 }
 
-}  // namespace
-
-RouteResult AlgFind(const CRoadGraphBase& graph, const SearchRequest& request, CLineFlagArray& flags) {
+RouteResult Find(const CRoadGraphBase& graph, const SearchRequest& request, CLineFlagArray& flags, LineAccess access) {
   SearchRequest search = request;
   search.start = WithDirectionSet(request.start);
   search.end = WithDirectionSet(request.end);
   if (!graph.IsLoaded()) return RouteError::kGraphNotLoaded;
   if (graph.Version() == graph_format::kPackedVersion) search.candidates = {};
-  if (!search.candidates.empty()) return FindFromCandidates(graph, search, flags);
+  if (!search.candidates.empty()) return FindFromCandidates(graph, search, flags, access);
 
   const RouteError error = CheckRoutePositions(graph, search.start, search.end);
   if (error != RouteError::kNone) return error;
   if (std::optional<Route> route = SolveSameLineRoute(graph, search.start, search.end)) return std::move(*route);
-  return Search(graph, search, flags).Run();
+  return Search(graph, search, flags, access).Run();
+}
+
+}  // namespace
+
+RouteResult AlgFind(const CRoadGraphBase& graph, const SearchRequest& request, CLineFlagArray& flags) {
+  return Find(graph, request, flags, LineAccess::kUsableOnly);
 }
 
 RouteResult AlgFind(const CRoadGraphBase& graph, const SearchRequest& request) {
   CLineFlagArray flags = CLineFlagArray::AllUsable(graph.LineCount());
-  return AlgFind(graph, request, flags);
+  return Find(graph, request, flags, LineAccess::kAll);
 }
 
 }  // namespace wendomarix
