@@ -29,6 +29,7 @@ class WholeMap {
     ExpectLinksAreFoundWhereTheyLie();
     ExpectLinksFollowTheSource();
     ExpectStreetsAreFoundThroughTheirCities();
+    ExpectEveryHouseNumberWithinItsStreetsLimitsIsFound();
     ExpectMajorRoadsHaveNoDeadEnds();
   }
 
@@ -117,6 +118,24 @@ class WholeMap {
         ASSERT_EQ(found.contains({link, streets.front()}), street_names.contains(road.name)) << link;
       }
       for (const int street : streets | std::views::drop(1)) ASSERT_FALSE(found.contains({link, street})) << link;
+    }
+  }
+
+  /// As the address screen offers them. Long streets are sampled.
+  void ExpectEveryHouseNumberWithinItsStreetsLimitsIsFound() const {
+    constexpr int kTriedNumbers = 40;
+    const NameIndex names = opened->map.Names();
+    const AddressIndex& addresses = opened->map.Addresses();
+    for (int city = 1; city <= names.GetCityCount(); ++city) {
+      for (const int street : names.GetAreaStreetList(AreaKind::kCity, city).entries) {
+        const StreetQuery query{.city = city, .street = street};
+        const auto [lowest, highest] = addresses.GetHouseNumberLimits(query);
+        const int step = std::max(1, (highest - lowest) / kTriedNumbers);
+        for (int number = lowest; lowest > 0 && number <= highest; number += step) {
+          ASSERT_TRUE(addresses.GetHouseLocation(query, number))
+              << number << " of " << ToUtf8(names.GetStreetName(street)) << ", " << ToUtf8(names.GetCityName(city));
+        }
+      }
     }
   }
 

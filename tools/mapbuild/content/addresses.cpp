@@ -1,6 +1,7 @@
 #include "mapbuild/content/addresses.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <unordered_map>
 
@@ -26,6 +27,7 @@ struct House {
 };
 
 size_t SideIndex(const House& house) { return house.approach.side == Side::kLeft ? 0 : 1; }
+std::pair<int, size_t> SideOf(const House& house) { return {house.link, SideIndex(house)}; }
 
 std::string_view MostFrequent(std::span<const House> houses, std::string_view House::*field) {
   std::map<std::string_view, int> counts;
@@ -39,6 +41,19 @@ std::string_view MostFrequent(std::span<const House> houses, std::string_view Ho
 DotPoint MiddleOf(const Link& link) {
   return Between(link.points[(link.points.size() - 1) / 2], link.points[link.points.size() / 2], 0.5);
 }
+
+/// Numbers a street in one city or zip, as the lists show it. Names that differ only in letter case are one.
+class StreetsInAreas {
+ public:
+  int IdOf(int street, char kind, std::string_view area) {
+    std::string key = kind + std::string(area);
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ids_.try_emplace({street, std::move(key)}, static_cast<int>(ids_.size()) + 1).first->second;
+  }
+
+ private:
+  std::map<std::pair<int, std::string>, int> ids_;
+};
 
 class AddressFinder {
  public:
@@ -58,26 +73,37 @@ class AddressFinder {
   }
 
   void DescribeSides() {
-    const auto side_of = [](const House& house) { return std::pair(house.link, SideIndex(house)); };
-    std::ranges::stable_sort(houses_, {}, [&](const House& house) { return std::pair(side_of(house), house.number); });
+    std::ranges::stable_sort(houses_, {}, [&](const House& house) { return std::pair(SideOf(house), house.number); });
+    for (const auto houses : Runs(std::span(houses_), SideOf)) {
+      result_.link_sides[houses.front().link][SideIndex(houses.front())] = {MostFrequent(houses, &House::city),
+                                                                            MostFrequent(houses, &House::zip)};
+    }
+  }
+
+  /// Once the sides have their cities and zips. A street's list in a city or a zip shows each link that has the city
+  /// or zip on either side, and the program looks for a house among them.
+  void NumberSides() {
     std::vector<SideHouses> numbered;
     std::vector<RoadSide*> numbered_sides;
-    // The program looks for a house in its city, so the same street in another city is another street here.
-    std::map<std::pair<int, std::string_view>, int> streets_in_cities;
-    for (const auto houses : Runs(std::span(houses_), side_of)) {
-      RoadSide& side = result_.link_sides[houses.front().link][SideIndex(houses.front())];
-      side = {MostFrequent(houses, &House::city), MostFrequent(houses, &House::zip)};
-      const double length = Length(network_.links[houses.front().link].points);
-      const std::pair street(StreetOf(houses.front().link), side.city);
-      const int street_in_city = streets_in_cities.try_emplace(street, streets_in_cities.size() + 1).first->second;
-      SideHouses& along = numbered.emplace_back(SideHouses{street_in_city, {}});
+    StreetsInAreas streets;
+    for (const auto houses : Runs(std::span(houses_), SideOf)) {
+      const int link = houses.front().link;
+      const auto& [left, right] = result_.link_sides[link];
+      const double length = Length(network_.links[link].points);
+      SideHouses& along = numbered.emplace_back();
+      for (const std::string_view city : {left.city, right.city})
+        along.streets.push_back(streets.IdOf(StreetOf(link), 'c', city));
+      for (const std::string_view zip : {left.zip, right.zip})
+        along.streets.push_back(streets.IdOf(StreetOf(link), 'z', zip));
+      std::ranges::sort(along.streets);
+      along.streets.erase(std::unique(along.streets.begin(), along.streets.end()), along.streets.end());
       for (const House& house : houses) {
         if (house.number != 0) along.houses.push_back({house.number, length > 0 ? house.approach.along / length : 0});
       }
       if (along.houses.empty()) {
         numbered.pop_back();
       } else {
-        numbered_sides.push_back(&side);
+        numbered_sides.push_back(&result_.link_sides[link][SideIndex(houses.front())]);
       }
     }
     const std::vector<SideRanges> ranges = ChooseHouseRanges(numbered);
@@ -149,6 +175,7 @@ Addresses FindAddresses(const ProjectedSource& source, const LinkNetwork& networ
   const std::string_view title_city = cities.Spelling(default_city);
   finder.FillCities(cities, title_city.empty() ? default_city : title_city);
   finder.FillZips(PostcodeFinder(source, boundaries, address_points));
+  finder.NumberSides();
   return finder.Take();
 }
 

@@ -65,7 +65,9 @@ class StreetNumbers {
  public:
   explicit StreetNumbers(std::span<const SideHouses> sides) {
     for (const SideHouses& side : sides) {
-      for (const NumberAlong& house : side.houses) numbers_[{side.street, house.number % 2}].push_back(house.number);
+      for (const int street : side.streets) {
+        for (const NumberAlong& house : side.houses) numbers_[{street, house.number % 2}].push_back(house.number);
+      }
     }
     for (auto& [key, numbers] : numbers_) {
       std::ranges::sort(numbers);
@@ -74,16 +76,19 @@ class StreetNumbers {
   }
 
   /// A side of one parity may reach up to the street's next houses of that parity, any other up to the next house.
-  Reach ReachOf(int street, int lowest, int highest, bool has_one_parity) const {
+  Reach ReachOf(std::span<const int> streets, int lowest, int highest, bool has_one_parity) const {
     Reach reach;
-    for (const int parity : {0, 1}) {
-      if (has_one_parity && parity != lowest % 2) continue;
-      const int step = has_one_parity ? 2 : 1;
-      const std::vector<int>& numbers = numbers_.at({street, parity});
-      const auto below = std::ranges::lower_bound(numbers, lowest);
-      if (below != numbers.begin()) reach.low = std::max(reach.low, *std::prev(below) + step);
-      const auto above = std::ranges::upper_bound(numbers, highest);
-      if (above != numbers.end()) reach.high = std::min(reach.high, *above - step);
+    const int step = has_one_parity ? 2 : 1;
+    for (const int street : streets) {
+      for (const int parity : {0, 1}) {
+        const auto found = numbers_.find({street, parity});
+        if ((has_one_parity && parity != lowest % 2) || found == numbers_.end()) continue;
+        const std::vector<int>& numbers = found->second;
+        const auto below = std::ranges::lower_bound(numbers, lowest);
+        if (below != numbers.begin()) reach.low = std::max(reach.low, *std::prev(below) + step);
+        const auto above = std::ranges::upper_bound(numbers, highest);
+        if (above != numbers.end()) reach.high = std::min(reach.high, *above - step);
+      }
     }
     return reach;
   }
@@ -171,7 +176,8 @@ void CloseGaps(std::vector<HouseRange*>& street, int parity, OtherParity other =
   for (HouseRange* range : street) {
     const int low = std::min(range->from, range->to), high = std::max(range->from, range->to);
     lowest = std::min(lowest, low), highest = std::max(highest, high);
-    if (range->from == range->to && range->from % 2 != parity) continue;
+    const bool is_single = range->from == range->to;
+    if (is_single && range->from % 2 != parity && other == OtherParity::kMayBeHeld) continue;
     if (Holds(*range, parity)) held.push_back({range, low, high});
   }
   if (held.empty()) {
@@ -218,14 +224,25 @@ std::vector<SideRanges> ChooseHouseRanges(std::span<const SideHouses> sides) {
   ranges.reserve(sides.size());
   for (const SideHouses& side : sides) {
     const HouseRange own = FitRange(side.houses, [&](int lowest, int highest, bool has_one_parity) {
-      return numbers.ReachOf(side.street, lowest, highest, has_one_parity);
+      return numbers.ReachOf(side.streets, lowest, highest, has_one_parity);
     });
     ranges.push_back({own, own});
   }
   std::map<int, std::vector<HouseRange*>> streets;
-  for (size_t i = 0; i < sides.size(); ++i) streets[sides[i].street].push_back(&ranges[i].widened);
-  for (auto& [street, street_ranges] : streets) {
-    for (const int parity : {0, 1}) CloseGaps(street_ranges, parity);
+  for (size_t i = 0; i < sides.size(); ++i) {
+    for (const int street : sides[i].streets) streets[street].push_back(&ranges[i].widened);
+  }
+  // Widening a side for one street's list can widen the limits of another list that shows the side.
+  const auto ends = [&] {
+    std::vector<std::pair<int, int>> all;
+    for (const SideRanges& side : ranges) all.emplace_back(side.widened.from, side.widened.to);
+    return all;
+  };
+  for (std::vector<std::pair<int, int>> before; before != ends();) {
+    before = ends();
+    for (auto& [street, street_ranges] : streets) {
+      for (const int parity : {0, 1}) CloseGaps(street_ranges, parity);
+    }
   }
   for (SideRanges& side : ranges) {
     const HouseRange& own = side.own;

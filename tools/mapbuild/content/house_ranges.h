@@ -20,7 +20,9 @@ struct NumberAlong {
 
 /// The houses on one side of one link of a street.
 struct SideHouses {
-  int street = 0;  ///< Sides with the same number here are of one street, whose ranges must not hold the same numbers.
+  /// The streets whose lists show the side: its ranges must not hold the numbers of their other sides' houses, and
+  /// each street's ranges together hold every number between its lowest and its highest.
+  std::vector<int> streets;
   std::vector<NumberAlong> houses;  ///< Not empty, and sorted by number.
 };
 
