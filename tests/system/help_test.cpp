@@ -15,7 +15,7 @@ TEST(HelpPage, KeepsTheWordsAndTheShapeOfThePage) {
   const HelpPage page = ReadHelpPage(R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Wendomarix
   help</title><style>h1 { color: red; }</style></head>
-<body><h1>On the way</h1>
+<body><h1>Wendomarix help</h1><h2>On the way</h2>
 <!-- <p>Not for the reader</p> -->
 <p>Tap the sign for the
 list of <b>all</b> turns &amp; more&#8230;</p>

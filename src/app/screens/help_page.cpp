@@ -155,7 +155,11 @@ HelpPage ReadHelpPage(std::string_view html_bytes) {
       text.Await(Gap::kBlank);
     }
   }
-  return {title.Take(), text.Take()};
+  HelpPage page{title.Take(), text.Take()};
+  // The window's title shows the page's, so a first heading that repeats it goes.
+  const Text repeated = page.title + u"\r\n\r\n";
+  if (!page.title.empty() && page.text.starts_with(repeated)) page.text.erase(0, repeated.size());
+  return page;
 }
 
 std::optional<HelpPage> LoadHelpPage(const Path& path) {

@@ -14,7 +14,8 @@ struct HelpPage {
   Text text;  ///< Paragraphs are apart by a blank line; lines end with "\r\n".
 };
 
-/// Keeps the title, headings, paragraphs and lists of a page of HTML, and drops the rest of its markup.
+/// Keeps the title, headings, paragraphs and lists of a page of HTML, and drops the rest of its markup and a first
+/// heading that repeats the title.
 HelpPage ReadHelpPage(std::string_view html);
 
 /// Nothing when the file cannot be read, or is far larger than a help page.
