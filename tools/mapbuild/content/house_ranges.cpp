@@ -156,7 +156,7 @@ struct Held {
 };
 
 bool Holds(const HouseRange& range, int parity) {
-  return range.from == range.to || !range.has_one_parity ? true : range.from % 2 == parity;
+  return range.from == range.to || !range.has_one_parity || range.from % 2 == parity;
 }
 
 /// Moves the low or the high end of a range. A range of one parity only ever takes numbers of its own parity.
