@@ -19,7 +19,7 @@ Makes a Wendomarix map from OpenStreetMap data (.osm, .osm.gz or .osm.pbf).
   --title TEXT    the map's name in the list of maps (default: the input's name)
   --left-hand     traffic keeps to the left
   --code-page N   the code page of the names: 1250 to 1258 or 874 (default: 1252)
-  --backbone      add a coarse graph of the main roads: faster but less reliable routes, for huge maps
+  --backbone      add a coarse graph of the main roads: routes found faster, but some longer than the best
   --address-order number-first|street-first
                   how the addresses of points of interest are written (default: as in their country)
   --help          show this text
