@@ -74,6 +74,7 @@ TEST(BuiltPois, WriteTheHouseNumberWhereTheirCountryWritesIt) {
       {cafe.With("addr:country", "de"), {{"wxyzw", britain}}, {}, "Oak Road 7"},
       {cafe, {{"wxyzw", germany}}, in_america, "Oak Road 7"},
       {cafe, {}, in_america, "7 Oak Road"},
+      {cafe, {{"wxyzw", {{"landuse", "residential"}, {"addr:country", "IE"}}}}, {}, "7 Oak Road"},
       {cafe, {}, street_first, "Oak Road 7"},
       {cafe.With("addr:country", "DE"), {}, {.address_order = mapbuild::AddressOrder::kNumberFirst}, "7 Oak Road"},
   };

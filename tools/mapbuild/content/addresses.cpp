@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "mapbuild/content/city_finder.h"
@@ -10,6 +11,7 @@
 #include "mapbuild/content/postcodes.h"
 #include "mapbuild/geometry/nearby_index.h"
 #include "mapbuild/runs.h"
+#include "mapdb/address/tab_tables.h"
 
 namespace wendomarix::mapbuild {
 namespace {
@@ -45,14 +47,16 @@ DotPoint MiddleOf(const Link& link) {
 /// Numbers a street in one city or zip, as the lists show it. Names that differ only in letter case are one.
 class StreetsInAreas {
  public:
-  int IdOf(int street, char kind, std::string_view area) {
-    std::string key = kind + std::string(area);
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ids_.try_emplace({street, std::move(key)}, static_cast<int>(ids_.size()) + 1).first->second;
+  /// Nothing for a side without that city or zip, which no list shows.
+  std::optional<int> IdOf(int street, AreaKind kind, std::string_view area) {
+    if (area.empty()) return std::nullopt;
+    std::string name(area);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ids_.try_emplace({street, kind, std::move(name)}, static_cast<int>(ids_.size()) + 1).first->second;
   }
 
  private:
-  std::map<std::pair<int, std::string>, int> ids_;
+  std::map<std::tuple<int, AreaKind, std::string>, int> ids_;
 };
 
 class AddressFinder {
@@ -91,10 +95,13 @@ class AddressFinder {
       const auto& [left, right] = result_.link_sides[link];
       const double length = Length(network_.links[link].points);
       SideHouses& along = numbered.emplace_back();
-      for (const std::string_view city : {left.city, right.city})
-        along.streets.push_back(streets.IdOf(StreetOf(link), 'c', city));
-      for (const std::string_view zip : {left.zip, right.zip})
-        along.streets.push_back(streets.IdOf(StreetOf(link), 'z', zip));
+      for (const auto& [kind, area] : {std::pair{AreaKind::kCity, left.city},
+                                       {AreaKind::kCity, right.city},
+                                       {AreaKind::kZip, left.zip},
+                                       {AreaKind::kZip, right.zip}}) {
+        if (const std::optional<int> street = streets.IdOf(StreetOf(link), kind, area))
+          along.streets.push_back(*street);
+      }
       std::ranges::sort(along.streets);
       along.streets.erase(std::unique(along.streets.begin(), along.streets.end()), along.streets.end());
       for (const House& house : houses) {
