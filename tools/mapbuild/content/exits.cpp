@@ -68,68 +68,102 @@ std::vector<int> NodesOf(const SourceData::Way& way) {
   return nodes;
 }
 
+/// The slip roads of an extract that leave a motorway or trunk road, each with the junction where it leaves.
+class ExitWays {
+ public:
+  explicit ExitWays(const SourceData& data) {
+    for (const auto& [node, tags] : data.tagged_nodes) {
+      if (tags.Matches("highway=motorway_junction")) junctions_[node] = {tags.Get("ref"), tags.Get("name")};
+    }
+    is_on_fast_road_.resize(data.nodes.size());
+    for (const SourceData::Way& way : data.ways) {
+      if (way.tags.Matches(kFastRoad)) {
+        for (const int node : way.nodes) is_on_fast_road_[node] = true;
+      } else if (const std::optional<Road> road = ClassifyRoad(way.tags);
+                 road && road->is_one_way && way.tags.Matches(kSlipRoad)) {
+        // Traffic leaves by a slip road that is one-way, where a two-way one would be an entrance as much as an exit.
+        slip_roads_.push_back(&way);
+      }
+    }
+  }
+
+  /// A slip road that leaves a main road is an exit; one that leaves an exit's slip road at its end is one too.
+  std::vector<std::pair<const SourceData::Way*, Junction>> Find() const {
+    std::unordered_map<int, Junction> exit_ends;
+    std::vector<std::pair<const SourceData::Way*, Junction>> exits;
+    std::vector<bool> is_exit(slip_roads_.size());
+    for (int round = 0; round <= kMaxBranchings; ++round) {
+      for (size_t i = 0; i < slip_roads_.size(); ++i) {
+        if (is_exit[i]) continue;
+        const int start = NodesOf(*slip_roads_[i]).front();
+        const auto branched = exit_ends.find(start);
+        std::optional<Junction> junction;
+        if (round == 0) {
+          junction = JunctionAt(start, *slip_roads_[i]);
+        } else if (branched != exit_ends.end()) {
+          junction = branched->second;
+          junction->is_before = true;
+        }
+        if (!junction) continue;
+        is_exit[i] = true;
+        exits.emplace_back(slip_roads_[i], *junction);
+      }
+      for (const auto& [way, junction] : exits) exit_ends.try_emplace(NodesOf(*way).back(), junction);
+    }
+    return exits;
+  }
+
+ private:
+  /// Nothing where the slip road does not leave a main road.
+  std::optional<Junction> JunctionAt(int node, const SourceData::Way& slip_road) const {
+    const auto found = junctions_.find(node);
+    if (found == junctions_.end() && !is_on_fast_road_[node]) return std::nullopt;
+    Junction junction = found == junctions_.end() ? Junction{} : found->second;
+    if (junction.number.empty()) junction.number = slip_road.tags.Get("junction:ref");
+    return junction;
+  }
+
+  std::unordered_map<int, Junction> junctions_;
+  std::vector<bool> is_on_fast_road_;
+  std::vector<const SourceData::Way*> slip_roads_;
+};
+
+/// The link that begins the slip road: it starts at the road's first node, and its second point lies on the road's
+/// first step.
+class SlipRoadLinks {
+ public:
+  explicit SlipRoadLinks(const LinkNetwork& network) : network_(network) {
+    for (int link = 0; link < network.LinkCount(); ++link) {
+      const DotPoint first = network.links[link].points.front();
+      if (network.RoadOf(link).road_class == RoadClass::kRamp) by_start_.emplace(std::pair(first.x, first.y), link);
+    }
+  }
+
+  std::optional<int> FirstOf(const SourceData::Way& way, std::span<const DotPoint> dots) const {
+    const std::optional<std::array<DotPoint, 2>> step = FirstStepOf(NodesOf(way), dots);
+    if (!step) return std::nullopt;
+    const auto [first, last] = by_start_.equal_range({(*step)[0].x, (*step)[0].y});
+    for (auto candidate = first; candidate != last; ++candidate) {
+      const DotPoint second = network_.links[candidate->second].points[1];
+      if (ProjectPointOnSegmentDbl(second, (*step)[0], (*step)[1]).distance < kOnTheWayDots) return candidate->second;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const LinkNetwork& network_;
+  std::multimap<std::pair<int, int>, int> by_start_;
+};
+
 }  // namespace
 
 std::vector<ExitName> FindExits(const ProjectedSource& source, const LinkNetwork& network) {
-  const SourceData& data = source.Data();
-  std::unordered_map<int, Junction> junctions;
-  for (const auto& [node, tags] : data.tagged_nodes) {
-    if (tags.Matches("highway=motorway_junction")) junctions[node] = {tags.Get("ref"), tags.Get("name")};
-  }
-  std::vector<bool> is_on_fast_road(data.nodes.size());
-  std::vector<const SourceData::Way*> slip_roads;
-  for (const SourceData::Way& way : data.ways) {
-    if (way.tags.Matches(kFastRoad)) {
-      for (const int node : way.nodes) is_on_fast_road[node] = true;
-    } else if (const std::optional<Road> road = ClassifyRoad(way.tags);
-               road && road->is_one_way && way.tags.Matches(kSlipRoad)) {
-      // Traffic leaves by a slip road that is one-way, where a two-way one would be an entrance as much as an exit.
-      slip_roads.push_back(&way);
-    }
-  }
-
-  // A slip road that leaves a main road is an exit; one that leaves an exit's slip road at its end is one too.
-  std::unordered_map<int, Junction> exit_ends;
-  std::vector<std::pair<const SourceData::Way*, Junction>> exits;
-  std::vector<bool> is_exit(slip_roads.size());
-  for (int round = 0; round <= kMaxBranchings; ++round) {
-    for (size_t i = 0; i < slip_roads.size(); ++i) {
-      if (is_exit[i]) continue;
-      const std::vector<int> nodes = NodesOf(*slip_roads[i]);
-      std::optional<Junction> junction;
-      if (round == 0 && (junctions.contains(nodes.front()) || is_on_fast_road[nodes.front()])) {
-        const auto found = junctions.find(nodes.front());
-        junction = found == junctions.end() ? Junction{} : found->second;
-        if (junction->number.empty()) junction->number = slip_roads[i]->tags.Get("junction:ref");
-      } else if (const auto found = exit_ends.find(nodes.front()); round > 0 && found != exit_ends.end()) {
-        junction = found->second;
-        junction->is_before = true;
-      }
-      if (!junction) continue;
-      is_exit[i] = true;
-      exits.emplace_back(slip_roads[i], *junction);
-    }
-    for (const auto& [way, junction] : exits) exit_ends.try_emplace(NodesOf(*way).back(), junction);
-  }
-
-  std::multimap<std::pair<int, int>, int> links_by_start;
-  for (int link = 0; link < network.LinkCount(); ++link) {
-    const DotPoint first = network.links[link].points.front();
-    if (network.RoadOf(link).road_class == RoadClass::kRamp) links_by_start.emplace(std::pair(first.x, first.y), link);
-  }
+  const SlipRoadLinks links(network);
   std::vector<ExitName> names;
-  for (const auto& [way, junction] : exits) {
+  for (const auto& [way, junction] : ExitWays(source.Data()).Find()) {
     std::string text = ExitText(junction, way->tags);
-    const std::optional<std::array<DotPoint, 2>> step = FirstStepOf(NodesOf(*way), source.Dots());
-    if (text.empty() || !step) continue;
-    const auto [first, last] = links_by_start.equal_range({(*step)[0].x, (*step)[0].y});
-    for (auto candidate = first; candidate != last; ++candidate) {
-      const DotPoint second = network.links[candidate->second].points[1];
-      if (ProjectPointOnSegmentDbl(second, (*step)[0], (*step)[1]).distance < kOnTheWayDots) {
-        names.push_back({candidate->second, std::move(text)});
-        break;
-      }
-    }
+    const std::optional<int> link = links.FirstOf(*way, source.Dots());
+    if (!text.empty() && link) names.push_back({*link, std::move(text)});
   }
   std::ranges::sort(names, {}, &ExitName::link);
   const auto repeated = std::ranges::unique(names, {}, &ExitName::link);
