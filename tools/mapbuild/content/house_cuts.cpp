@@ -30,13 +30,12 @@ struct HouseAlong {
   double along = 0;  ///< Metres from the link's first point.
 };
 
-/// The squared error of the ranges of both sides of the part of a link from `start` to `end` metres.
+/// The squared error of the ranges of both sides of the part of a link from `start` to `end` metres, which holds
+/// `houses`.
 double ErrorOf(std::span<const HouseAlong> houses, double start, double end) {
   std::array<std::vector<NumberAlong>, 2> sides;
   for (const HouseAlong& house : houses) {
-    if (house.along >= start && house.along < end) {
-      sides[house.side].push_back({house.number, (house.along - start) / (end - start)});
-    }
+    sides[house.side].push_back({house.number, std::clamp((house.along - start) / (end - start), 0.0, 1.0)});
   }
   double error = 0;
   for (std::vector<NumberAlong>& side : sides) {
@@ -46,40 +45,38 @@ double ErrorOf(std::span<const HouseAlong> houses, double start, double end) {
   return error;
 }
 
-size_t CountIn(std::span<const HouseAlong> houses, double start, double end) {
-  return std::ranges::count_if(houses,
-                               [&](const HouseAlong& house) { return house.along >= start && house.along < end; });
-}
-
-/// Adds the cuts that the part from `start` to `end` metres calls for. `houses` are sorted by their place.
+/// Adds the cuts that the part from `start` to `end` metres calls for. `houses` are those of the part, sorted by their
+/// place.
 void FindCuts(std::span<const HouseAlong> houses, double start, double end, int depth, std::vector<double>& cuts) {
-  const size_t count = CountIn(houses, start, end);
   const double error = ErrorOf(houses, start, end);
-  if (depth > kMaxDepth || count < 2 * kMinPartHouses || error < count * kMinErrorMetres * kMinErrorMetres) return;
-  std::vector<double> tried;
-  for (size_t i = 1; i < houses.size(); ++i) {
+  const double enough = houses.size() * kMinErrorMetres * kMinErrorMetres;
+  if (depth > kMaxDepth || houses.size() < 2 * kMinPartHouses || error < enough) return;
+  std::vector<size_t> tried;  ///< The first house after each cut.
+  for (size_t i = kMinPartHouses; i + kMinPartHouses <= houses.size(); ++i) {
     const double cut = (houses[i - 1].along + houses[i].along) / 2;
-    if (cut - start >= kMinPartMetres && end - cut >= kMinPartMetres && houses[i].along > houses[i - 1].along &&
-        CountIn(houses, start, cut) >= kMinPartHouses && CountIn(houses, cut, end) >= kMinPartHouses) {
-      tried.push_back(cut);
+    if (cut - start >= kMinPartMetres && end - cut >= kMinPartMetres && houses[i].along > houses[i - 1].along) {
+      tried.push_back(i);
     }
   }
   if (tried.size() > kTriedCuts) {
-    std::vector<double> spread;
+    std::vector<size_t> spread;
     for (size_t i = 0; i < kTriedCuts; ++i) spread.push_back(tried[i * tried.size() / kTriedCuts]);
     tried = std::move(spread);
   }
-  std::optional<double> best;
+  std::optional<size_t> best;
   double least = error * (1 - kMinGain);
-  for (const double cut : tried) {
-    if (const double parts = ErrorOf(houses, start, cut) + ErrorOf(houses, cut, end); parts < least) {
-      least = parts, best = cut;
+  for (const size_t i : tried) {
+    const double cut = (houses[i - 1].along + houses[i].along) / 2;
+    if (const double parts = ErrorOf(houses.first(i), start, cut) + ErrorOf(houses.subspan(i), cut, end);
+        parts < least) {
+      least = parts, best = i;
     }
   }
   if (!best) return;
-  cuts.push_back(*best);
-  FindCuts(houses, start, *best, depth + 1, cuts);
-  FindCuts(houses, *best, end, depth + 1, cuts);
+  const double cut = (houses[*best - 1].along + houses[*best].along) / 2;
+  cuts.push_back(cut);
+  FindCuts(houses.first(*best), start, cut, depth + 1, cuts);
+  FindCuts(houses.subspan(*best), cut, end, depth + 1, cuts);
 }
 
 }  // namespace

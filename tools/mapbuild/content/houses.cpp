@@ -12,7 +12,8 @@ constexpr int kMaxHouseNumber = (1 << 24) - 1;
 constexpr int kHouseReachMetres = 400;
 /// A path loses against a road of the same name that is up to this much further away.
 constexpr double kPathPenaltyMetres = 100;
-/// More houses than this between two numbered nodes of an interpolation way are taken for a mistyped number.
+/// More houses than this between two numbered nodes of an interpolation way are taken for a mistyped number, and an
+/// interpolation way adds no more than this in all.
 constexpr int kMaxInterpolatedHouses = 1000;
 
 constexpr std::string_view kNumbered = "addr:housenumber=*";
@@ -55,12 +56,14 @@ std::optional<Interpolation> InterpolationOf(std::string_view kind) {
 }
 
 /// The numbers between two numbered nodes of an interpolation way, spread evenly along the line between them.
+/// `budget` is what the way may still add.
 void AddBetween(std::vector<SourceHouse>& houses, std::span<const DotPoint> line, const SourceHouse& from, int to,
-                Interpolation interpolation) {
+                Interpolation interpolation, int& budget) {
   const int gap = std::abs(to - from.number);
   const int count = gap / interpolation.step - (gap % interpolation.step == 0 ? 1 : 0);
-  if (gap == 0 || count > kMaxInterpolatedHouses) return;
-  if (interpolation.parity >= 0 && (from.number % 2 != interpolation.parity || to % 2 != interpolation.parity)) return;
+  const bool has_parity = from.number % 2 == interpolation.parity && to % 2 == interpolation.parity;
+  if (gap == 0 || count > budget || (interpolation.parity >= 0 && !has_parity)) return;
+  budget -= count;
   const double length = Length(line);
   const int direction = to > from.number ? 1 : -1;
   size_t segment = 1;
@@ -98,12 +101,13 @@ void AddInterpolated(std::vector<SourceHouse>& houses, const ProjectedSource& so
     if (!interpolation) continue;
     std::optional<SourceHouse> previous;
     Polyline line;
+    int budget = kMaxInterpolatedHouses;
     for (const int node : way.nodes) {
       line.push_back(source.Dots()[node]);
       const Tags* tags = numbered.at(node);
       const int number = tags ? LeadingHouseNumber(tags->Get("addr:housenumber")) : 0;
       if (number == 0) continue;
-      if (previous) AddBetween(houses, line, *previous, number, *interpolation);
+      if (previous) AddBetween(houses, line, *previous, number, *interpolation, budget);
       const auto either = [&](std::string_view key) {
         const std::string_view own = way.tags.Get(key);
         return own.empty() ? tags->Get(key) : own;
