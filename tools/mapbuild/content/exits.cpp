@@ -79,8 +79,7 @@ class ExitWays {
     for (const SourceData::Way& way : data.ways) {
       if (way.tags.Matches(kFastRoad)) {
         for (const int node : way.nodes) is_on_fast_road_[node] = true;
-      } else if (const std::optional<Road> road = ClassifyRoad(way.tags);
-                 road && road->is_one_way && way.tags.Matches(kSlipRoad)) {
+      } else if (way.tags.Matches(kSlipRoad) && ClassifyRoad(way.tags).value_or(Road()).is_one_way) {
         // Traffic leaves by a slip road that is one-way, where a two-way one would be an entrance as much as an exit.
         slip_roads_.push_back(&way);
       }
