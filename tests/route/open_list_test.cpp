@@ -9,7 +9,7 @@
 namespace wendomarix {
 namespace {
 
-/// The open list as a plain sorted array, as the search first had it: what the blocks must agree with.
+/// The open list as a plain sorted array, as the search first had it: what the list must agree with.
 class SortedArray {
  public:
   bool IsEmpty() const { return entries_.empty(); }
@@ -47,7 +47,8 @@ class SortedArray {
 /// cost of waiting ones. Few distinct costs make many ties.
 TEST(OpenList, HandsOutPeaksInTheOrderOfASortedArray) {
   std::mt19937 random(3);
-  for (const int cost_range : {1, 3, 40, 5000}) {
+  // Some ranges reach beyond the costs that the list keeps in buckets, as long and blocked lines do.
+  for (const int cost_range : {1, 3, 40, 5000, 20'000, 300'000}) {
     SCOPED_TRACE(cost_range);
     constexpr int kPeakCount = 20'000;
     OpenList list;
@@ -75,7 +76,8 @@ TEST(OpenList, HandsOutPeaksInTheOrderOfASortedArray) {
       costs[head.peak] = -1;
       is_done[head.peak] = true;
       for (int reached = 0; reached < 4; ++reached) {
-        reach(static_cast<int>(random() % kPeakCount), head_cost + static_cast<SearchCost>(random() % cost_range));
+        const int range = random() % 50 == 0 ? 256 * cost_range : cost_range;
+        reach(static_cast<int>(random() % kPeakCount), head_cost + static_cast<SearchCost>(random() % range));
       }
     }
     EXPECT_TRUE(list.IsEmpty());

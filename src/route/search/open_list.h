@@ -4,52 +4,74 @@
 #include <cstdint>
 #include <vector>
 
-namespace wendomarix {
+#include "route/search/sorted_blocks.h"
 
-/// The sum of the weights along a way. Blocked lines can take it beyond 32 bits.
-using SearchCost = std::int64_t;
+namespace wendomarix {
 
 /// The peaks that a search has reached but not yet left, cheapest first.
 ///
-/// This is a sorted sequence rather than a heap, because the place of an entry among others of equal cost decides which
-/// of several equally good routes is found. It is cut into short blocks, so that an entry that joins or leaves it in
-/// the middle moves only the entries of its block.
+/// Among entries of equal cost, the order decides which of several equally good routes is found: a new entry goes ahead
+/// of those of its cost, unless none costs more, when it goes behind them. The costs that a search meets next lie close
+/// above the last one that it took, so each of those has a bucket of its own, in a ring that moves up with the search;
+/// the rare entries beyond the ring wait in sorted blocks until it reaches them.
 class OpenList {
  public:
-  struct Entry {
-    SearchCost cost = 0;
-    int peak = 0;
-  };
+  using Entry = OpenEntry;
 
-  bool IsEmpty() const { return blocks_.empty(); }
+  OpenList();
+
+  bool IsEmpty() const { return count_ == 0; }
   /// Takes out the cheapest entry, the first of equal ones.
   Entry TakeHead();
 
-  /// Puts the entry ahead of those of its cost, unless none costs more: then it goes behind them.
+  /// Puts in a peak that is not waiting, ahead of those of its cost unless none costs more.
   void Insert(Entry entry);
 
   /// Takes out a waiting entry. Nothing happens when there is none of that cost and peak.
   void Remove(Entry entry);
 
  private:
-  using Block = std::vector<Entry>;
-  using BlockPosition = std::vector<Block>::iterator;
+  static constexpr int kNone = -1;
 
-  /// The first block that holds an entry which costs as much or more. There is one unless the cost exceeds them all.
-  BlockPosition FindBlock(SearchCost cost);
-  /// Where the entries of the block that are still waiting begin.
-  Block::iterator BeginOf(BlockPosition block);
-  /// The first waiting entry of the block that costs as much or more.
-  Block::iterator FindOpenListInsertPosition(BlockPosition block, SearchCost cost);
+  /// A waiting peak, in the list of its bucket.
+  struct Node {
+    int peak = 0;
+    int next = kNone;
+  };
+  struct Bucket {
+    int first = kNone;
+    int last = kNone;
+  };
 
-  void AppendBlock();
-  /// Drops the done entries of a full first block, or else cuts the block in two.
-  void MakeRoom(BlockPosition block);
-  void DropBlock(BlockPosition block);
+  bool IsInRing(SearchCost cost) const;
+  static std::size_t BucketOf(SearchCost cost);
 
-  std::vector<Block> blocks_;  ///< In order, none without waiting entries.
-  std::size_t taken_ = 0;      ///< How many entries at the front of the first block are done.
-  std::vector<Block> spare_;   ///< Dropped blocks, kept for their room.
+  void PushFront(std::size_t bucket, int peak);
+  void PushBack(std::size_t bucket, int peak);
+  int PopFront(std::size_t bucket);
+  /// Whether the peak waited there.
+  bool Unlink(std::size_t bucket, int peak);
+  int NewNode(int peak);
+
+  /// The first bucket in use from the floor on, going up or down the ring.
+  std::size_t FindUsedBucketAbove(std::size_t from) const;
+  std::size_t FindUsedBucketBelow(std::size_t from) const;
+  void MarkUsed(std::size_t bucket, bool is_used);
+
+  /// After the bucket at the top of the ring emptied.
+  void LowerTop();
+  /// Moves the far entries that the ring now reaches into it.
+  void TakeInFarEntries();
+
+  std::vector<Bucket> buckets_;
+  std::vector<std::uint64_t> used_;  ///< A bit for each bucket that holds an entry.
+  std::vector<Node> nodes_;
+  int free_node_ = kNone;
+  SearchCost floor_ = 0;  ///< The ring holds the costs from here on; none waits below it.
+  SearchCost top_ = 0;    ///< The highest cost in the ring, while any waits there.
+  int ring_count_ = 0;    ///< Entries in the ring.
+  int count_ = 0;         ///< Entries in all.
+  SortedBlocks far_;      ///< Those beyond the ring.
 };
 
 }  // namespace wendomarix
