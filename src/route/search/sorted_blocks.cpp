@@ -5,8 +5,7 @@
 namespace wendomarix {
 namespace {
 
-/// Entries of a block. An insertion moves half of them on average, a few cache lines. On Porto some 350 entries wait
-/// on average; smaller blocks did no better there, larger ones worse.
+/// Entries of a block. An insertion moves half of them on average, a few cache lines.
 constexpr std::size_t kBlockCapacity = 64;
 
 }  // namespace
