@@ -7,11 +7,14 @@
 #include "mapbuild/geometry/nearby_index.h"
 #include "mapbuild/map_folder.h"
 #include "mapbuild/opened_map.h"
+#include "mapbuild/roads/route_levels.h"
 #include "mapbuild/sample/sample_town.h"
 #include "mapbuild/source/osm_reader.h"
 #include "mapbuild/source/projected_source.h"
 #include "platform/os/file.h"
+#include "route/search/route_search.h"
 #include "support/build_folders.h"
+#include "support/scratch.h"
 
 // The rules that the readers rely on and never check. A map that breaks them opens, and just lacks roads or streets.
 namespace wendomarix::mapbuild {
@@ -139,9 +142,13 @@ class WholeMap {
     }
   }
 
-  /// Wherever a major link leads, major links lead back.
+  /// Wherever a major link leads, major links lead back, and top links likewise.
   void ExpectMajorRoadsHaveNoDeadEnds() const {
-    const Departures forwards(built.network.DrivableArcs(kLastMajorLevel), built.network.peak_count);
+    for (const int last_level : {kLastTopLevel, kLastMajorLevel}) ExpectNoDeadEnds(last_level);
+  }
+
+  void ExpectNoDeadEnds(int last_level) const {
+    const Departures forwards(built.network.DrivableArcs(last_level), built.network.peak_count);
     const auto reached_by = [this](const Departures& departures) {
       std::set<int> reached = {built.network.links.front().start_peak};
       for (std::vector<int> pending(reached.begin(), reached.end()); !pending.empty();) {
@@ -153,7 +160,7 @@ class WholeMap {
       }
       return reached;
     };
-    EXPECT_TRUE(reached_by(forwards) == reached_by(forwards.Mirrored()));
+    EXPECT_TRUE(reached_by(forwards) == reached_by(forwards.Mirrored())) << "levels 0 to " << last_level;
   }
 
   TempFolder folder_;
@@ -195,6 +202,49 @@ class RealExtract : public testing::TestWithParam<std::string> {};
 TEST_P(RealExtract, IsSound) {
   if (!TestDataFolder()) GTEST_SKIP() << "WENDOMARIX_TEST_DATA is not set";
   WholeMap(ReadOsmFile(*TestDataFolder() / "osm" / (GetParam() + ".osm.pbf"))).ExpectSound();
+}
+
+// Forced on, the road hierarchy keeps nearly every route the best, and neither it nor the backbone ever calls a road
+// that exists impossible.
+TEST_P(RealExtract, KeepsRoutesNearTheBest) {
+  if (!TestDataFolder()) GTEST_SKIP() << "WENDOMARIX_TEST_DATA is not set";
+  WholeMap whole(ReadOsmFile(*TestDataFolder() / "osm" / (GetParam() + ".osm.pbf")));
+  std::vector<MapFile> files = whole.built.files;
+  for (MapFile& file : files) {
+    if (file.name == backbone_format::kGraphFileName || file.name == backbone_format::kTableFileName)
+      file.content.reset();
+  }
+  const TempFolder folder;
+  WriteMapFolder(folder.GetPath(), files);
+  OpenedMap plain(folder.GetPath());
+  plain.graph.SetHierarchy(CRoadGraph::Hierarchy::kAlways);
+  CRoadGraph& with_backbone = whole.opened->graph;
+  ASSERT_NE(with_backbone.GetBackbone(), nullptr);
+
+  constexpr int kTrips = 200;
+  constexpr double kNearTheBest = 1.03;
+  for (const RouteCost cost : {RouteCost::kQuickest, RouteCost::kShortest}) {
+    const auto cost_of = [cost](const Route& route) {
+      return cost == RouteCost::kShortest ? route.summary.total_length : route.summary.total_time;
+    };
+    int near = 0, exact = 0;
+    for (int trip = 0; trip < kTrips; ++trip) {
+      // Lines spread over the whole graph, the same at every run.
+      const auto middle = [&](int line) { return RoutePosition{line, GetRouteLineDirection(plain.graph, line), 50}; };
+      const RoutePosition start = middle(trip * 7919 % plain.graph.LineCount());
+      const RoutePosition end = middle((trip * 104729 + 1) % plain.graph.LineCount());
+      const RouteResult best = AlgFind(plain.graph, {.start = start, .end = end, .cost = cost});
+      const RouteResult levels = plain.graph.FindRoute(start, end, cost, &plain.map);
+      const RouteResult backbone = with_backbone.FindRoute(start, end, cost, &whole.opened->map);
+      ASSERT_EQ(levels.route != nullptr, best.route != nullptr) << trip;
+      ASSERT_EQ(backbone.route != nullptr, best.route != nullptr) << trip;
+      if (!best.route) continue;
+      ++exact;
+      near += cost_of(*levels.route) <= cost_of(*best.route) * kNearTheBest;
+    }
+    EXPECT_GT(exact, kTrips * 9 / 10);
+    EXPECT_GE(near, exact * 95 / 100) << static_cast<int>(cost);
+  }
 }
 
 /// The extract as one that ends at the box would be: the nodes outside are gone, and ways and boundaries break there.
