@@ -24,7 +24,8 @@ class OpenList {
   /// Takes out the cheapest entry, the first of equal ones.
   Entry TakeHead();
 
-  /// Puts in a peak that is not waiting, ahead of those of its cost unless none costs more.
+  /// Puts in a peak that is not waiting, ahead of those of its cost unless none costs more. It must cost no less than
+  /// the last entry taken, as in a search whose weights are not negative.
   void Insert(Entry entry);
 
   /// Takes out a waiting entry. Nothing happens when there is none of that cost and peak.
@@ -53,7 +54,7 @@ class OpenList {
   bool Unlink(std::size_t bucket, int peak);
   int NewNode(int peak);
 
-  /// The first bucket in use from the floor on, going up or down the ring.
+  /// The first bucket in use from `from` on, going up or down the ring. There must be one.
   std::size_t FindUsedBucketAbove(std::size_t from) const;
   std::size_t FindUsedBucketBelow(std::size_t from) const;
   void MarkUsed(std::size_t bucket, bool is_used);
