@@ -109,9 +109,20 @@ std::vector<int> PeaksToConnect(const LinkNetwork& network, const std::vector<bo
   return peaks;
 }
 
+/// What it costs to connect a core over each link: its time at the limit, less on a link that needs no promotion.
+std::vector<double> ConnectionCosts(const LinkNetwork& network, int last_level) {
+  std::vector<double> costs(network.links.size());
+  for (int i = 0; i < network.LinkCount(); ++i) {
+    const Link& link = network.links[i];
+    const double weight = link.level > last_level ? 1 : kMajorLinkWeight;
+    costs[i] = weight * Length(link.points) / network.RoadOf(link).speed_kmh;
+  }
+  return costs;
+}
+
 /// For each peak outside the cores, the last arc of the cheapest way from a core.
 std::vector<std::optional<Arc>> WaysFromCores(const LinkNetwork& network, const Departures& departures,
-                                              const std::vector<bool>& in_core, int last_level) {
+                                              const std::vector<bool>& in_core, const std::vector<double>& link_costs) {
   using Entry = std::pair<double, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   std::vector<double> costs(network.peak_count, INFINITY);
@@ -124,9 +135,7 @@ std::vector<std::optional<Arc>> WaysFromCores(const LinkNetwork& network, const 
     open.pop();
     if (cost > costs[peak]) continue;
     for (const Arc& arc : departures[peak]) {
-      const Link& link = network.links[arc.link];
-      const double weight = link.level > last_level ? 1 : kMajorLinkWeight;
-      const double total = cost + weight * Length(link.points) / network.RoadOf(link).speed_kmh;
+      const double total = cost + link_costs[arc.link];
       if (total >= costs[arc.to_peak]) continue;
       open.emplace(costs[arc.to_peak] = total, arc.to_peak);
       last_arcs[arc.to_peak] = arc;
@@ -156,9 +165,10 @@ int MendLevels(LinkNetwork& network, int last_level) {
   const std::vector<int> stranded = PeaksToConnect(network, in_core, last_level);
   const Departures departures(network.DrivableArcs(), network.peak_count);
 
+  const std::vector<double> link_costs = ConnectionCosts(network, last_level);
   std::vector<bool> connected = in_core, connecting(network.links.size());
   for (const Departures& direction : {departures, departures.Mirrored()}) {
-    std::vector<std::optional<Arc>> last_arcs = WaysFromCores(network, direction, in_core, last_level);
+    std::vector<std::optional<Arc>> last_arcs = WaysFromCores(network, direction, in_core, link_costs);
     for (int peak : stranded) {
       while (const std::optional<Arc> arc = std::exchange(last_arcs[peak], std::nullopt)) {
         connected[peak] = connecting[arc->link] = true;

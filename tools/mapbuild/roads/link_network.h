@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -67,6 +68,16 @@ class Departures {
     return std::span(arcs_).subspan(starts_[peak], starts_[peak + 1] - starts_[peak]);
   }
   int PeakCount() const { return static_cast<int>(starts_.size()) - 1; }
+  /// The arcs that leave a peak are those of the indexes from `first` up to `last`.
+  struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+  };
+  IndexRange Range(int peak) const {
+    return {static_cast<std::uint32_t>(starts_[peak]), static_cast<std::uint32_t>(starts_[peak + 1])};
+  }
+  const Arc& ArcAt(std::uint32_t index) const { return arcs_[index]; }
+  std::uint32_t ArcCount() const { return static_cast<std::uint32_t>(arcs_.size()); }
   /// The same arcs, each turned round.
   Departures Mirrored() const;
 
