@@ -33,9 +33,7 @@ void Growth(Arguments& arguments) {
   MapList map;
   OpenMapFolder(map, folder);
   CRoadGraph graph;
-  if (!graph.LoadGraph(folder / kGraphFileName))
-    throw std::runtime_error("cannot load the roads in " + folder.string());
-  graph.SetMapOption(map.GetGraphOption());
+  LoadRoadGraph(graph, map, folder);
   const std::vector<Trip> trips = RandomTrips(map, graph, random_count ? ToNumber(*random_count) : kDefaultTripCount);
 
   std::vector<double> request_ms;

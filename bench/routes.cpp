@@ -91,9 +91,7 @@ void Routes(Arguments& arguments) {
   MapList map;
   OpenMapFolder(map, folder);
   CRoadGraph graph;
-  if (!graph.LoadGraph(folder / kGraphFileName))
-    throw std::runtime_error("cannot load the roads in " + folder.string());
-  graph.SetMapOption(map.GetGraphOption());
+  LoadRoadGraph(graph, map, folder);
   if (forces_hierarchy) graph.SetHierarchy(CRoadGraph::Hierarchy::kAlways);
 
   const std::vector<Trip> trips =
