@@ -59,10 +59,12 @@ long TimeTenths(const LinkNetwork& network, const Link& link) {
 
 Arc Reversed(const Arc& arc) { return {arc.link, arc.to_peak, arc.from_peak, !arc.is_forward}; }
 
-Departures::Departures(std::vector<Arc> arcs, int peak_count) : arcs_(std::move(arcs)), starts_(peak_count + 1) {
-  std::ranges::stable_sort(arcs_, {}, &Arc::from_peak);
-  for (const Arc& arc : arcs_) ++starts_[arc.from_peak + 1];
+Departures::Departures(std::vector<Arc> arcs, int peak_count) : arcs_(arcs.size()), starts_(peak_count + 1) {
+  // Arcs go in order of the peak that they leave, and those of one peak in the order given.
+  for (const Arc& arc : arcs) ++starts_[arc.from_peak + 1];
   std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+  std::vector<size_t> next(starts_.begin(), starts_.end() - 1);
+  for (const Arc& arc : arcs) arcs_[next[arc.from_peak]++] = arc;
 }
 
 Departures Departures::Mirrored() const {
