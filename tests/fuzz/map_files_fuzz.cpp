@@ -2,12 +2,9 @@
 // the screens and the router ask of them.
 
 #include "fuzz_input.h"
-#include "mapdb/address/address_match.h"
-#include "mapdb/address/street_crossing.h"
 #include "mapdb/map_host.h"
 #include "mapdb/map_list.h"
-#include "mapdb/marked_collections.h"
-#include "mapdb/poi/poi_database.h"
+#include "support/map_queries.h"
 
 namespace wendomarix {
 namespace {
@@ -15,52 +12,13 @@ namespace {
 constexpr int kLinksAsked = 64;
 constexpr int kStreetsAsked = 16;
 
-void QueryLinks(const MapList& map) {
-  const GeoPoint centre = map.GetProjection().Centre();
-  for (const int radius_m : {100, 5000}) {
-    map.Links().GetNearLinksSorted({centre, radius_m, 100});
-    map.Links().FindNearLinks({centre, radius_m, 100});
-  }
-  if (const auto nearest = map.Links().FindNearestLink(centre, LinkFilter::kAll)) {
-    map.Addresses().GetAddressAtPoint(nearest->link, nearest->side, nearest->percent);
-  }
-  for (int link = 0; link < kLinksAsked; ++link) {
-    const PathItem route[] = {{link + 1}, {link}};
-    map.Names().GetLinkName(link, route, 1);
-    map.FindPointByPercentForLink(link, 30);
-    map.GetLinkPoints(link);
-    if (const auto found = map.FindLinkPage(link)) map.Addresses().GetLinkAddressInfo(*found);
-  }
-}
-
-void QueryAddresses(const MapList& map) {
-  MarkedCollections first, other;
-  map.Addresses().GetStreetLocation({.street = 1}, &first);
-  map.Names().GetAreaList(AreaKind::kCity);
-  map.Names().GetStreetList();
-  for (int id = 1; id <= kStreetsAsked; ++id) {
-    map.Names().GetStreetName(id);
-    map.Names().GetStreetAreas(AreaKind::kCity, id);
-    map.Addresses().GetCityLocation(id);
-    map.Addresses().GetHouseNumberLimits({.street = id});
-    map.Addresses().GetStreetLocation({.street = id}, &other);
-    LocateCrossing(map, first, other);
-    map.FindNearestInCollection(map.GetProjection().Centre(), other);
-  }
-  for (const AddressMatch& match : MatchAddress(map, {u"Town", u"", u"1 High Street"})) {
-    FormatAddressMatch(map, match);
-    LocateAddressMatch(map, match);
-  }
-}
-
-void QueryPois(const Path& path, const MapList& map) {
-  CPoiDatabase pois;
-  if (!pois.Attach(path)) return;
-  pois.FillCategoryTree();
-  for (const PoiResult& result : pois.Search({.category = 1}, map)) pois.GetPoiDescription(result.number, map);
-  for (const PoiHit& hit : pois.GetPoisInBox({}, 0, 50, Bytes(4, 1))) {
-    pois.GetPoiInfo(hit.class_index, hit.point_number, map);
-  }
+MapQuestions QuestionsFor(const MapList& map) {
+  MapQuestions questions = {.places = {map.GetProjection().Centre()},
+                            .radii_m = {100, 5000},
+                            .last_street = kStreetsAsked,
+                            .address = {u"Town", u"", u"1 High Street"}};
+  for (int link = 0; link < kLinksAsked; ++link) questions.links.push_back(link);
+  return questions;
 }
 
 }  // namespace
@@ -75,8 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Path poi_path = WriteFuzzFile("map/WCE_A.POI", parts[2]);
   MapList map;
   if (!map.Open(map_path, tab_path) || !map.GetPictures()) return 0;
-  QueryLinks(map);
-  QueryAddresses(map);
-  QueryPois(poi_path, map);
+  AskTheMap(map, poi_path, QuestionsFor(map));
   return 0;
 }

@@ -1,56 +1,16 @@
 #include <random>
 
 #include "hand_map.h"
-#include "mapdb/address/address_match.h"
-#include "mapdb/address/street_crossing.h"
-#include "mapdb/marked_collections.h"
-#include "mapdb/poi/poi_database.h"
+#include "support/map_queries.h"
 
 namespace wendomarix {
 namespace {
 
-void QueryLinks(const MapList& map, int link_count) {
-  for (const DotPoint point : {InTown(100, 10), DotPoint{10, 10}, DotPoint{3000, 3000}}) {
-    const GeoPoint position = map.DotToDeg(point).point;
-    map.Links().GetNearLinksSorted({position, 1000, 100});
-    map.Links().FindNearLinks({position, 1000, 100});
-    if (const auto nearest = map.Links().FindNearestLink(position, LinkFilter::kAll)) {
-      map.Addresses().GetAddressAtPoint(nearest->link, nearest->side, nearest->percent);
-    }
-  }
-  for (int link = 0; link < link_count; link += link < kTownLinkCount ? 1 : 17) {
-    const PathItem route[] = {{link + 1}, {link}};
-    map.Names().GetLinkName(link, route, 1);
-    map.FindPointByPercentForLink(link, 30);
-    if (const auto found = map.FindLinkPage(link)) map.Addresses().GetLinkAddressInfo(*found);
-  }
-}
-
-void QueryAddresses(const MapList& map) {
-  MarkedCollections main, other;
-  map.Addresses().GetStreetLocation({.street = kMainStreet}, &main);
-  for (int id = 1; id <= kNamelessStreet; ++id) {
-    map.Names().GetStreetAreas(AreaKind::kCity, id);
-    map.Addresses().GetCityLocation(id);
-    map.Addresses().GetHouseNumberLimits({.street = id});
-    map.Addresses().GetStreetLocation({.street = id}, &other);
-    LocateCrossing(map, main, other);
-    map.FindNearestInCollection(map.GetProjection().Centre(), other);
-  }
-  for (const AddressMatch& match : MatchAddress(map, {u"Springfield", u"01101", u"12 Main St"})) {
-    FormatAddressMatch(map, match);
-    LocateAddressMatch(map, match);
-  }
-}
-
-void QueryPois(const Path& path, const MapList& map) {
-  CPoiDatabase pois;
-  pois.Attach(path);
-  pois.FillCategoryTree();
-  for (const PoiResult& result : pois.Search({.category = 1}, map)) pois.GetPoiDescription(result.number, map);
-  for (const PoiHit& hit : pois.GetPoisInBox({}, 0, 50, Bytes(4, 1))) {
-    pois.GetPoiInfo(hit.class_index, hit.point_number, map);
-  }
+/// Links of the town each, and of the rest of the map a sample.
+std::vector<int> LinksAsked(int link_count) {
+  std::vector<int> links;
+  for (int link = 0; link < link_count; link += link < kTownLinkCount ? 1 : 17) links.push_back(link);
+  return links;
 }
 
 using DamagedFiles = HandMapTest;
@@ -61,6 +21,13 @@ TEST_F(DamagedFiles, GiveAnErrorOrAHarmlessAnswer) {
   constexpr std::size_t kHeaderSpan = 1600;
   const HandMap sound = files_;
   std::mt19937 random(7);
+  const auto place = [&](DotPoint point) { return map_.DotToDeg(point).point; };
+  const MapQuestions questions = {.places = {place(InTown(100, 10)), place({10, 10}), place({3000, 3000})},
+                                  .radii_m = {1000},
+                                  .links = LinksAsked(std::ssize(sound.links)),
+                                  .first_street = kMainStreet,
+                                  .last_street = kNamelessStreet,
+                                  .address = {u"Springfield", u"01101", u"12 Main St"}};
   int opened = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
@@ -72,9 +39,7 @@ TEST_F(DamagedFiles, GiveAnErrorOrAHarmlessAnswer) {
     }
     if (!Reopen() || !map_.GetPictures()) continue;
     ++opened;
-    QueryLinks(map_, std::ssize(sound.links));
-    QueryAddresses(map_);
-    QueryPois(poi_path_, map_);
+    AskTheMap(map_, poi_path_, questions);
   }
   EXPECT_GT(opened, kRounds / 4);
   messages_.Take();
