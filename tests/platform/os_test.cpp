@@ -95,14 +95,12 @@ TEST(MappedFiles, ReadZerosWhereTheFileWasCutShortUnderThem) {
   const MappedFile mapped = *MappedFile::Open(path);
   const ByteView view = mapped.View();
   EXPECT_EQ(view.U8(kSize - 1), 'x');
-  EXPECT_FALSE(mapped.IsDamaged());
 
   // As a copy over the open file does it: cut to nothing, then written anew, here only in part.
   ASSERT_TRUE(WriteWholeFile(path, ByteView(std::string(100, 'y'))));
   EXPECT_EQ(view.U8(kSize - 1), 0);
   EXPECT_EQ(view.U8(50), 'y');
-  EXPECT_TRUE(mapped.IsDamaged());
-  EXPECT_FALSE(MappedFile::Open(path)->IsDamaged());
+  EXPECT_EQ(MappedFile::Open(path)->View().Size(), 100U);
 }
 
 TEST(MappedFilesDeathTest, LeaveOtherBusErrorsFatal) { EXPECT_DEATH(std::raise(SIGBUS), ""); }

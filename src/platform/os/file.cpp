@@ -40,7 +40,6 @@ int FlagsOf(OpenMode mode) {
 struct MappedRange {
   std::atomic<std::uintptr_t> begin = 0;
   std::atomic<std::size_t> size = 0;
-  std::atomic<bool> damaged = false;
 };
 
 /// More mappings than this at once go without the protection.
@@ -58,7 +57,6 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
     if (begin == 0 || address < begin || address - begin >= range.size.load()) continue;
     void* page = reinterpret_cast<void*>(address & ~(page_size - 1));
     if (mmap(page, page_size, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0) == MAP_FAILED) break;
-    range.damaged = true;
     return;
   }
   if (previous_bus_action.sa_flags & SA_SIGINFO) return previous_bus_action.sa_sigaction(signal, info, context);
@@ -88,7 +86,6 @@ int AddMappedRange(const void* data, std::size_t size) {
     MappedRange& range = mapped_ranges[index];
     if (range.begin != 0) continue;
     range.size = size;
-    range.damaged = false;
     range.begin = reinterpret_cast<std::uintptr_t>(data);
     return index;
   }
@@ -157,16 +154,13 @@ std::optional<MappedFile> MappedFile::Open(const Path& path) {
   HandleBusErrors();
   void* address = mmap(nullptr, mapped.size_, PROT_READ, MAP_PRIVATE, file->descriptor_.Number(), 0);
   if (address == MAP_FAILED) return std::nullopt;
-  mapped.range_ = AddMappedRange(address, mapped.size_);
-  mapped.data_.reset(static_cast<std::uint8_t*>(address),
-                     [size = mapped.size_, range = mapped.range_](std::uint8_t* data) {
-                       RemoveMappedRange(range);
-                       munmap(data, size);
-                     });
+  const int range = AddMappedRange(address, mapped.size_);
+  mapped.data_.reset(static_cast<std::uint8_t*>(address), [size = mapped.size_, range](std::uint8_t* data) {
+    RemoveMappedRange(range);
+    munmap(data, size);
+  });
   return mapped;
 }
-
-bool MappedFile::IsDamaged() const { return data_ && range_ >= 0 && mapped_ranges[range_].damaged.load(); }
 
 std::optional<Bytes> ReadWholeFile(const Path& path) {
   std::optional<File> file = File::Open(path, OpenMode::kRead);

@@ -51,8 +51,8 @@ class File {
 /// A whole file, mapped read-only. Copies share the mapping.
 ///
 /// The file may be cut short or written over while it is mapped: a card is pulled, or another file is copied over it.
-/// A page that the file no longer has then reads as zeros instead of ending the program, and the mapping counts as
-/// damaged. The bytes of the pages that are left may change; readers never trust them anyway.
+/// A page that the file no longer has then reads as zeros instead of ending the program. The bytes of the pages that
+/// are left may change; readers never trust them anyway.
 class MappedFile {
  public:
   /// An empty file gives an empty view.
@@ -60,13 +60,10 @@ class MappedFile {
 
   MappedFile() = default;
   ByteView View() const { return {data_.get(), data_ ? size_ : 0}; }
-  /// Whether a page has been read that the file had lost.
-  bool IsDamaged() const;
 
  private:
   std::shared_ptr<const std::uint8_t> data_;
   std::size_t size_ = 0;
-  int range_ = -1;  ///< In the table of mappings that faults are looked up in; -1 when it is not in it.
 };
 
 std::optional<Bytes> ReadWholeFile(const Path& path);
