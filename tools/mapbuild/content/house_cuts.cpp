@@ -21,8 +21,6 @@ constexpr size_t kMinPartHouses = 2;
 /// The cuts tried in each part, and how often a part may be cut again.
 constexpr size_t kTriedCuts = 24;
 constexpr int kMaxDepth = 2;
-/// As when links are cut for their length.
-constexpr double kCutToleranceMetres = 6;
 
 struct HouseAlong {
   size_t side = 0;

@@ -28,6 +28,9 @@ struct Arc {
   bool is_forward = true;  ///< In the order of the link's points.
 };
 
+/// How far a cut moves to fall on a vertex, since a tiny first or last step has no reliable direction.
+inline constexpr double kCutToleranceMetres = 6;
+
 struct LinkNetwork {
   const Road& RoadOf(const Link& link) const { return roads[link.road]; }
   const Road& RoadOf(int link) const { return RoadOf(links[link]); }

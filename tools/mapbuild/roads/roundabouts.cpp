@@ -16,7 +16,7 @@ constexpr double kMaxRingMetres = 1200;
 constexpr double kMaxEntryLinkMetres = 100;
 
 constexpr double kEntryCutMetres = 80;
-constexpr double kCutToleranceMetres = 3;
+constexpr double kRingCutToleranceMetres = 3;
 /// How far back along the ring an exit moves to get a peak of its own.
 constexpr double kExitShiftMetres = 5;
 
@@ -65,11 +65,11 @@ class RingPass {
     for (const int link : Ring(ring)) {
       if (length(link) <= kMaxEntryLinkMetres || Spokes(network_.links[link].start_peak).empty()) continue;
       const double along = std::min(kEntryCutMetres, length(link) / 2);
-      if (const std::optional<int> rest = network_.SplitAt(link, along, kCutToleranceMetres)) ring.push_back(*rest);
+      if (const std::optional<int> rest = network_.SplitAt(link, along, kRingCutToleranceMetres)) ring.push_back(*rest);
     }
     while (ring.size() < kMinRingLinks) {
       const int longest = std::ranges::max(ring, {}, length);
-      const std::optional<int> rest = network_.SplitAt(longest, length(longest) / 2, kCutToleranceMetres);
+      const std::optional<int> rest = network_.SplitAt(longest, length(longest) / 2, kRingCutToleranceMetres);
       if (!rest) return;
       ring.push_back(*rest);
     }

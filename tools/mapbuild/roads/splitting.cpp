@@ -12,8 +12,6 @@ namespace {
 
 /// A link has one label, and positions on it are whole percents.
 constexpr double kMaxLinkMetres = 400;
-/// A cut moves this far to fall on a vertex, since a tiny first or last step has no reliable direction.
-constexpr double kCutToleranceMetres = 6;
 /// Guidance takes a link whose ends are this close on both axes for a straight stub.
 constexpr int kStubDots = 10;
 
