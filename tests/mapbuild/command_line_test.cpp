@@ -101,7 +101,7 @@ TEST_F(MapBuildCommand, BadInputGivesOneErrorAndLeavesTheMapAlone) {
       {Osm(kRoad).substr(0, 100), "cannot read"},
       {"no map data", "cannot read", {}, "village.osm.pbf"},
       {"\x1F\x8B\x08 cut short", "cannot read", {}, "village.osm.gz"},
-      {Osm(kRoad, R"(lon="10" lat="95")"), "has no position"},
+      {Osm(kRoad, R"(lon="10" lat="95")"), "node 1 lies off the Earth"},
       {Osm(""), "no roads"},
       {Osm(R"(<tag k="highway" v="footway"/>)"), "no roads"},
       {Osm(kRoad, R"(lon="179.9" lat="50")", R"(lon="-179.9" lat="50")"), "longitude 180"},

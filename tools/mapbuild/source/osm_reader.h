@@ -6,8 +6,8 @@
 
 namespace wendomarix::mapbuild {
 
-/// Reads a .osm, .osm.gz or .osm.pbf file, in which nodes come before their ways and ways before their relations. A way
-/// is cut where one of its nodes is missing. Throws `BuildError` when the file is missing, truncated or malformed.
+/// Reads a .osm, .osm.gz or .osm.pbf file. A way is cut where one of its nodes is missing. Throws `BuildError`, which
+/// says what is wrong in words, when the file is missing, truncated or malformed, or holds an object twice.
 SourceData ReadOsmFile(const std::string& path);
 
 }  // namespace wendomarix::mapbuild

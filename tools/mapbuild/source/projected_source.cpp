@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kMarginMetres = 2000;
 constexpr double kMaxLongitude = 180;
+constexpr double kFullCircle = 360;
 constexpr double kMaxLatitude = 90;
 
 enum class RingRole { kOutline, kHole };
@@ -32,15 +33,16 @@ Projection ProjectionAround(std::span<const GeoPoint> positions) {
   const GeoPoint centre{(west.longitude + east.longitude) / 2, (south.latitude + north.latitude) / 2};
   const double margin_north = kMarginMetres * map_format::kDegreesPerMetre;
   const double margin_east = margin_north / std::cos(centre.latitude * map_format::kRadiansPerDegree);
-  const GeoBox limits{{west.longitude - margin_east, south.latitude - margin_north},
-                      {east.longitude + margin_east, north.latitude + margin_north}};
+  // The margin ends at longitude 180, where the plane of a map ends: its longitudes only grow from west to east.
+  const GeoBox limits{{std::max(west.longitude - margin_east, -kMaxLongitude), south.latitude - margin_north},
+                      {std::min(east.longitude + margin_east, kMaxLongitude), north.latitude + margin_north}};
 
   if (limits.min.latitude < -kMaxLatitude || limits.max.latitude > kMaxLatitude) {
     throw BuildError("the region reaches a pole");
   }
-  if (limits.min.longitude < -kMaxLongitude || limits.max.longitude > kMaxLongitude ||
-      east.longitude - west.longitude > kMaxLongitude) {
-    throw BuildError("the region crosses longitude 180");
+  // Positions on both sides of longitude 180 lie nearer to each other across it than around the Earth.
+  if (east.longitude - west.longitude > kMaxLongitude) {
+    throw BuildError("the region crosses longitude 180, where a map must end");
   }
   const Projection projection({.limits = limits, .centre = centre, .reference_latitude = centre.latitude});
   if (std::max(projection.Extent().x, projection.Extent().y) >= kMaxMapDots) {
@@ -52,7 +54,13 @@ Projection ProjectionAround(std::span<const GeoPoint> positions) {
 ProjectedSource::ProjectedSource(const SourceData& data, const Projection& projection)
     : data_(data), limits_(DotBox::Spanning({}, projection.Extent())) {
   dots_.reserve(data.nodes.size());
-  for (const GeoPoint node : data.nodes) dots_.push_back(projection.DegToDotInf(node).point);
+  const double centre = projection.Centre().longitude;
+  for (GeoPoint node : data.nodes) {
+    // A line that goes on across longitude 180 goes on beyond the map's edge there, not from the far side of the plane.
+    if (node.longitude - centre > kMaxLongitude) node.longitude -= kFullCircle;
+    if (centre - node.longitude > kMaxLongitude) node.longitude += kFullCircle;
+    dots_.push_back(projection.DegToDotInf(node).point);
+  }
 }
 
 Polyline ProjectedSource::LineOf(std::span<const int> nodes) const {
