@@ -1,6 +1,7 @@
 #include "mapbuild/source/osm_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -190,13 +191,17 @@ SourceData ReadWhole(const osmium::io::File& file) {
   return collector.Take();
 }
 
+/// What the XML parser says of a text that stops before its elements are closed.
+constexpr std::array kCutShort = {XML_ERROR_NO_ELEMENTS, XML_ERROR_UNCLOSED_TOKEN, XML_ERROR_PARTIAL_CHAR,
+                                  XML_ERROR_UNCLOSED_CDATA_SECTION};
+
 /// The library's errors in the user's words.
 std::string DescribeFailure(const std::exception& error) {
   if (const auto* fault = dynamic_cast<const InputFault*>(&error)) return fault->what();
   if (const auto* xml = dynamic_cast<const osmium::xml_error*>(&error)) {
     if (xml->line == 0) return "it is XML, but not OpenStreetMap data";
     const std::string place = " at line " + std::to_string(xml->line) + ", column " + std::to_string(xml->column);
-    if (xml->error_code == XML_ERROR_NO_ELEMENTS) return "it ends early," + place;
+    if (std::ranges::find(kCutShort, xml->error_code) != kCutShort.end()) return "it ends early," + place;
     return "it is not well-formed XML" + place;
   }
   if (dynamic_cast<const osmium::format_version_error*>(&error)) {

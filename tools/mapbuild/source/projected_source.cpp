@@ -40,6 +40,9 @@ Projection ProjectionAround(std::span<const GeoPoint> positions) {
   if (limits.min.latitude < -kMaxLatitude || limits.max.latitude > kMaxLatitude) {
     throw BuildError("the region reaches a pole");
   }
+  if (west.longitude < -kMaxLongitude || east.longitude > kMaxLongitude) {
+    throw BuildError("the region lies off the Earth");
+  }
   // Positions on both sides of longitude 180 lie nearer to each other across it than around the Earth.
   if (east.longitude - west.longitude > kMaxLongitude) {
     throw BuildError("the region crosses longitude 180, where a map must end");
