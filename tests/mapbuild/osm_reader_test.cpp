@@ -189,6 +189,9 @@ TEST_F(OsmReader, SaysInWordsWhyAFileCannotBeRead) {
        "it holds a position that is not a longitude and latitude in degrees"},
       {with_node(R"(<node id="one" lon="10" lat="50"/>)"), "it holds an id or a number that is not a valid integer"},
       {"no map data", "its .pbf data is damaged or cut short", "town.osm.pbf"},
+      // A sound block header before compressed data that do not decompress.
+      {std::string("\0\0\0\x0D\x0A\x09OSMHeader\x18\x07\x10\x05\x1A\x03xyz", 25),
+       "its .pbf data is damaged or cut short", "town.osm.pbf"},
       {"\x1F\x8B\x08 cut short", "its gzip data is damaged or cut short", "town.osm.gz"},
       {osm, "its name must end in .osm, .osm.gz or .osm.pbf", "town.txt"},
       {osm, "its name must end in .osm, .osm.gz or .osm.pbf", "town.osm.bz2"},

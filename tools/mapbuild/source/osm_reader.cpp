@@ -196,7 +196,7 @@ constexpr std::array kCutShort = {XML_ERROR_NO_ELEMENTS, XML_ERROR_UNCLOSED_TOKE
                                   XML_ERROR_UNCLOSED_CDATA_SECTION};
 
 /// The library's errors in the user's words.
-std::string DescribeFailure(const std::exception& error) {
+std::string DescribeFailure(const std::exception& error, const osmium::io::File& file) {
   if (const auto* fault = dynamic_cast<const InputFault*>(&error)) return fault->what();
   if (const auto* xml = dynamic_cast<const osmium::xml_error*>(&error)) {
     if (xml->line == 0) return "it is XML, but not OpenStreetMap data";
@@ -207,7 +207,6 @@ std::string DescribeFailure(const std::exception& error) {
   if (dynamic_cast<const osmium::format_version_error*>(&error)) {
     return "its OpenStreetMap XML is of another version than 0.6";
   }
-  if (dynamic_cast<const osmium::pbf_error*>(&error)) return "its .pbf data is damaged or cut short";
   if (dynamic_cast<const osmium::gzip_error*>(&error)) return "its gzip data is damaged or cut short";
   if (dynamic_cast<const osmium::invalid_location*>(&error)) {
     return "it holds a position that is not a longitude and latitude in degrees";
@@ -217,6 +216,8 @@ std::string DescribeFailure(const std::exception& error) {
     return system->code() == std::errc::permission_denied ? "it may not be read" : "it cannot be opened";
   }
   if (dynamic_cast<const std::bad_alloc*>(&error)) return "it does not fit in memory";
+  // Any other error of a .pbf file comes from a block that does not decompress or decode.
+  if (file.format() == osmium::io::file_format::pbf) return "its .pbf data is damaged or cut short";
   return "it is not OpenStreetMap data that can be read";
 }
 
@@ -239,10 +240,11 @@ SourceData ReadOsmFile(const std::string& path) {
   if (const std::optional<std::string> fault = FaultOfFile(absolute)) {
     throw BuildError("cannot read " + path + ": " + *fault);
   }
+  const osmium::io::File file(absolute.string());
   try {
-    return ReadWhole(osmium::io::File(absolute.string()));
+    return ReadWhole(file);
   } catch (const std::exception& error) {
-    throw BuildError("cannot read " + path + ": " + DescribeFailure(error));
+    throw BuildError("cannot read " + path + ": " + DescribeFailure(error, file));
   }
 }
 
