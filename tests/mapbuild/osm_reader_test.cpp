@@ -178,6 +178,7 @@ TEST_F(OsmReader, SaysInWordsWhyAFileCannotBeRead) {
       {osm.substr(0, 60), "it ends early, at line 1, column 19"},
       {"<html><body/></html>", "it is XML, but not OpenStreetMap data"},
       {R"(<osm version="0.5"/>)", "its OpenStreetMap XML is of another version than 0.6"},
+      {R"(<osm/>)", "its OpenStreetMap XML does not say its version"},
       {R"(<osmChange version="0.6"/>)",
        "it holds changes or history, but a map is made from an extract of the data as it is", "town.osc"},
       {with_node(R"(<node id="1"/>)"), "node 1 has no position"},
@@ -195,6 +196,7 @@ TEST_F(OsmReader, SaysInWordsWhyAFileCannotBeRead) {
       {"\x1F\x8B\x08 cut short", "its gzip data is damaged or cut short", "town.osm.gz"},
       {osm, "its name must end in .osm, .osm.gz or .osm.pbf", "town.txt"},
       {osm, "its name must end in .osm, .osm.gz or .osm.pbf", "town.osm.bz2"},
+      {osm, "its name must end in .osm, .osm.gz or .osm.pbf", "town.osm.pbf.gz"},
   };
   for (const auto& [content, error, file_name] : cases) EXPECT_EQ(ErrorOf(content, file_name), error) << content;
 

@@ -34,7 +34,7 @@ class IdIndex {
     int end = 0;
   };
 
-  /// `kind` names the objects in errors: "node", "way".
+  /// `kind` names the objects in errors, such as "node".
   explicit IdIndex(std::string_view kind) : kind_(kind) {}
 
   void Add(osmium::object_id_type id, Run run) {
@@ -52,7 +52,8 @@ class IdIndex {
     return found != entries_.end() && found->id == id ? found->run : Run{};
   }
 
-  /// Files are nearly always sorted by id, and then this costs nothing: an id that came twice was seen as it came.
+  /// Also finds an id that came twice, if it did not come right after itself. Files are nearly always sorted by id,
+  /// and then this costs nothing.
   void Sort() {
     if (std::exchange(sorted_, true)) return;
     std::ranges::sort(entries_, {}, &Entry::id);
@@ -174,8 +175,9 @@ void Read(const osmium::io::File& file, osmium::osm_entity_bits::type kinds, Col
 /// its nodes, ways and relations each gathered in front of the next.
 SourceData ReadWhole(const osmium::io::File& file) {
   using osmium::io::file_compression, osmium::io::file_format;
-  if ((file.format() != file_format::xml && file.format() != file_format::pbf) ||
-      file.compression() == file_compression::bzip2) {
+  const bool is_xml = file.format() == file_format::xml && file.compression() != file_compression::bzip2;
+  const bool is_pbf = file.format() == file_format::pbf && file.compression() == file_compression::none;
+  if (!is_xml && !is_pbf) {
     throw InputFault("its name must end in .osm, .osm.gz or .osm.pbf");
   }
   {
@@ -204,8 +206,9 @@ std::string DescribeFailure(const std::exception& error, const osmium::io::File&
     if (std::ranges::find(kCutShort, xml->error_code) != kCutShort.end()) return "it ends early," + place;
     return "it is not well-formed XML" + place;
   }
-  if (dynamic_cast<const osmium::format_version_error*>(&error)) {
-    return "its OpenStreetMap XML is of another version than 0.6";
+  if (const auto* version = dynamic_cast<const osmium::format_version_error*>(&error)) {
+    return version->version.empty() ? "its OpenStreetMap XML does not say its version"
+                                    : "its OpenStreetMap XML is of another version than 0.6";
   }
   if (dynamic_cast<const osmium::gzip_error*>(&error)) return "its gzip data is damaged or cut short";
   if (dynamic_cast<const osmium::invalid_location*>(&error)) {
