@@ -1,7 +1,6 @@
 #include "guidance/gps/gps_sensor.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "foundation/fatal_error.h"
 #include "foundation/settings/ini_settings.h"
@@ -107,7 +106,8 @@ std::optional<GPSParms> GPSSensor::SearchOwnPort(const GPSParms& parms) {
 
 std::optional<GPSParms> GPSSensor::TrySpeeds(SerialPort& port, GPSParms parms) const {
   // The fastest first.
-  for (const int baud_rate : std::views::reverse(kGpsBaudRates)) {
+  for (auto rate = kGpsBaudRates.rbegin(); rate != kGpsBaudRates.rend(); ++rate) {
+    const int baud_rate = *rate;
     const std::optional<GpsProtocol> protocol =
         port.Configure(baud_rate) ? DetectProtocol(port, read_mode_, 0) : std::nullopt;
     if (!protocol) continue;
