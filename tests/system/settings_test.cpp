@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "display/map_canvas.h"
 #include "foundation/interface/fonts.h"
 #include "foundation/settings/languages.h"
@@ -112,6 +114,32 @@ TEST(Settings, AnotherKindOfRouteRecalculatesTheActiveOne) {
   user.Window().on_step = [](const StepOutcome&) { ADD_FAILURE() << "guidance goes on under the failure's box"; };
   user.Advance(2000);
   user.Window().on_step = {};
+}
+
+TEST(Settings, ADamagedFileIsToldOfOnceAndTheProgramStartsAsOnANewOne) {
+  Navigator user;
+  std::mt19937 random(648);
+  Bytes garbage(648);
+  for (std::uint8_t& byte : garbage) byte = static_cast<std::uint8_t>(random());
+  WriteWholeFile(user / "Wendomarix.ini", garbage);
+
+  user.Launch();
+  user.Screenshot("damaged settings");
+  EXPECT_THAT(user.TakeMessageBoxes(), testing::ElementsAre(HasSubstr("Wendomarix.ini was damaged")));
+  user.PressKey(Key::kEnter);
+  // The map's name was garbage too, so the user is asked for a map.
+  EXPECT_THAT(user.TakeMessageBoxes(), testing::ElementsAre(HasSubstr("cannot be loaded")));
+  user.PressKey(Key::kEnter);
+  user.Choose({"Millbrook", "Switch map"});
+  EXPECT_EQ(user.GetEndCode(), EndCode::kRestart);
+
+  user.LaunchAndAgree();
+  EXPECT_THAT(user.TakeMessageBoxes(), testing::IsEmpty());
+  EXPECT_TRUE(user.Canvas().View().day_colors);
+  EXPECT_EQ(user.Canvas().GetZoom(), 1000u);
+  EXPECT_EQ(CIniSettings().GetGpsBaudRate(), 19200);
+  EXPECT_EQ(CIniSettings().GetGpsProtocol(), GpsProtocol::kSirf);
+  EXPECT_EQ(ReadWholeFile(user / "Wendomarix.ini.damaged"), garbage);
 }
 
 class Languages : public testing::Test {

@@ -6,6 +6,7 @@
 
 #include "foundation/settings/ini_settings.h"
 #include "foundation/settings/maps.h"
+#include "foundation/util/damaged_files.h"
 
 int main(int argc, char** argv) {
   using namespace wendomarix;
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "Usage: wendomarix-setmap NAME [--if-none]\n");
     return 2;
   }
+  SetDamagedFileReport([](const Path& path, const Path& copy, UnreadFile) {
+    fmt::print(stderr, "wendomarix-setmap: {} was damaged, and its old content is saved as {}\n", path.native(),
+               copy.filename().native());
+  });
+  CIniSettings().ReportDamagedSettings();
   const Text name = FromUtf8(argv[1]);
   if (GetCurrentMapName() == name || (only_if_none && !GetCurrentMapFolder().empty())) return 0;
   if (!SetCurrentMap(name)) {

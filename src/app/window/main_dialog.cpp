@@ -49,6 +49,7 @@ bool CMainDlg::OnStartup() {
   LoadAllInterfaceData();
   DisableExternalPowerIdle();
   ApplyInterface();
+  settings_.ReportDamagedSettings();
   contacts_ = ContactStore::Open(GetContactsFolder());
 
   CSplashWnd splash(*this);

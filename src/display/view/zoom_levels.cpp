@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/settings/ini_settings.h"
+
 namespace wendomarix {
 namespace {
 
 constexpr double kLowestLevelScale = 1.3125;
-constexpr std::uint32_t kSmallestZoom = 2;       ///< The first whole number above the lowest level.
-constexpr std::uint32_t kLargestZoom = 688'127;  ///< The last whole number below the highest level.
-constexpr double kStepFactor = 1.122462048309;   ///< The sixth root of 2.
+constexpr double kStepFactor = 1.122462048309;  ///< The sixth root of 2.
 
 double LevelScale(int level) { return std::ldexp(kLowestLevelScale, level); }
 

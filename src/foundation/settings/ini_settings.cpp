@@ -30,6 +30,11 @@ void CIniSettings::ReloadSettings() {
   OpenIni();
 }
 
+void CIniSettings::ReportDamagedSettings() const {
+  EnsureSettingsLoaded();
+  ReportDamagedRecord();
+}
+
 VehicleType CIniSettings::GetVehicleType() const { return Get<VehicleType>(kVehicleType); }
 void CIniSettings::SetVehicleType(VehicleType type) { Set(kVehicleType, type); }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/os/text.h"
 
 namespace wendomarix {
@@ -10,6 +13,13 @@ enum class DistanceUnits { kKilometres = 0, kMiles = 1 };
 enum class RouteType { kQuickest = 0, kShortest = 1 };
 enum class GpsProtocol { kSirf = 1, kNmea = 2 };
 enum class VisualNotifications { kNone = 0, kText = 1, kSign = 2 };
+
+/// The speeds that the GPS page offers and that a receiver is searched at, slowest first.
+inline constexpr std::array kGpsBaudRates = {2400, 4800, 9600, 14'400, 19'200, 38'400, 56'000, 57'600};
+
+/// The zoom values that the map can be shown at, which the map scale holds. Larger values show more of the map.
+inline constexpr std::uint32_t kSmallestZoom = 2;       ///< The first whole number above the lowest scale level.
+inline constexpr std::uint32_t kLargestZoom = 688'127;  ///< The last whole number below the highest scale level.
 
 /// The map's centre when the program last ended, in degrees.
 struct SavedMapPosition {
@@ -50,6 +60,9 @@ class CIniSettings {
   void SaveSettings();
   /// Saves the record and reads it again.
   void ReloadSettings();
+  /// When the stored record held values that the program never writes, and they were reset, tells the user so, once.
+  /// The main window calls it as soon as it can show a message.
+  void ReportDamagedSettings() const;
 
   VehicleType GetVehicleType() const;
   void SetVehicleType(VehicleType type);

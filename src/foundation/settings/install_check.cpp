@@ -77,4 +77,10 @@ std::vector<Path> FindMapFolders(const Path& install_folder) {
 
 std::vector<Text> ListMapsIn(const Path& folder) { return ListSubfolders(folder, FromUtf8(kCommonFolderName)).names; }
 
+bool NamesSubfolder(TextView name) {
+  return !name.empty() && name != u"." && name != u".." && name.find(u'/') == TextView::npos;
+}
+
+bool IsMapFolderName(TextView name) { return NamesSubfolder(name) && !EqualsNoCase(name, FromUtf8(kCommonFolderName)); }
+
 }  // namespace wendomarix

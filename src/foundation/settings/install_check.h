@@ -32,4 +32,9 @@ std::vector<Path> FindMapFolders(const Path& install_folder);
 /// The sub-folders that count as maps.
 std::vector<Text> ListMapsIn(const Path& folder);
 
+/// Whether the name, joined to a folder, gives one of its sub-folders, and not that folder itself or one outside it.
+bool NamesSubfolder(TextView name);
+/// Whether a map's folder may have that name: a sub-folder's, other than the common folder's.
+bool IsMapFolderName(TextView name);
+
 }  // namespace wendomarix

@@ -19,11 +19,6 @@ using settings_format::kMapNameUnits;
 
 constexpr int kLongestTitleBytes = 512;
 
-/// Joined to a folder, any other name would give that folder itself or one outside it.
-bool NamesSubfolder(TextView name) {
-  return !name.empty() && name != u"." && name != u".." && name.find(u'/') == TextView::npos;
-}
-
 std::vector<Path> WithInstallFolder(std::vector<Path> map_folders) {
   map_folders.insert(map_folders.begin(), GetInstallFolder());
   return map_folders;
@@ -38,7 +33,7 @@ std::optional<Path> FindMap(TextView name) {
 }
 
 bool CanBeCurrentMap(TextView name) {
-  if (!NamesSubfolder(name) || EqualsNoCase(name, FromUtf8(kCommonFolderName))) return false;
+  if (!IsMapFolderName(name)) return false;
   // A card may have been put in since the program started.
   if (!FolderExists(GetInstallFolder() / ToPath(name))) Installation().map_folders = ReadMapFolders();
   return FindMap(name).has_value();

@@ -1,11 +1,13 @@
 #include "foundation/settings/settings_file.h"
 
 #include <optional>
+#include <utility>
 
 #include "foundation/fatal_error.h"
-#include "foundation/settings/ini_settings.h"
 #include "foundation/settings/install_check.h"
+#include "foundation/settings/settings_fields.h"
 #include "foundation/settings/settings_format.h"
+#include "foundation/util/damaged_files.h"
 #include "platform/os/file.h"
 
 namespace wendomarix {
@@ -13,32 +15,24 @@ namespace {
 
 using namespace settings_format;
 
-constexpr int kDefaultMapScale = 1000;
-constexpr TextView kDefaultGpsPort = u"COM1:";
-constexpr int kDefaultBaudRate = 19200;
-
 std::optional<File> settings_file;
 ByteWriter record;
+/// Cleared while the file holds a damaged record whose bytes could not be kept elsewhere: it is then left as it is, and
+/// the run goes on with what is in memory.
+bool may_save = true;
+/// Where the bytes of a damaged record went, until the user is told.
+std::optional<Path> untold_copy;
 
-/// The map centre, the start phrase and the padding keep what a short file held.
-void ApplyDefaults() {
-  record.At(kMapName).Utf16Field({}, kMapNameUnits);
-  record.At(kVehicleType).I32(static_cast<int>(VehicleType::kCar));
-  record.At(kDistanceUnits).I32(static_cast<int>(DistanceUnits::kMiles));
-  record.At(kRouteType).I32(static_cast<int>(RouteType::kQuickest));
-  record.At(kMapScale).I32(kDefaultMapScale);
-  record.At(kGpsPort).Utf16Field(kDefaultGpsPort, kGpsPortUnits);
-  record.At(kGpsBaudRate).I32(kDefaultBaudRate);
-  record.At(kGpsProtocol).I32(static_cast<int>(GpsProtocol::kSirf));
-  for (const int field : {kVoiceOverSpeedLimit, kVoiceRouteRecalc, kVoiceLowSignal, kVoiceNoGps, kVisualNotifications,
-                          kLargeMapFont, kLargeButtonsFont}) {
-    record.At(field).I32(0);
+Path SettingsPath() { return Installation().folder / kSettingsFileName; }
+
+/// The whole file, tail and all, is kept before the mended record is ever written over it.
+void KeepDamagedRecord() {
+  settings_file->Seek(0);
+  if (const std::optional<Path> copy = KeepDamagedFile(SettingsPath(), settings_file->ReadToEnd())) {
+    untold_copy = copy;
+  } else {
+    may_save = false;
   }
-  for (const int field : {kDaySkin, kAutoZoom, kHeadingUp, kShowLonLat, kShowAltVelocity, kShowEta, kShowReserved,
-                          kShowDistance, kMapFontDenominator, kMapFontNumerator}) {
-    record.At(field).I32(1);
-  }
-  record.At(kSavedSipState).U8(1);
 }
 
 File OpenAndLock(const Path& path) {
@@ -52,18 +46,26 @@ File OpenAndLock(const Path& path) {
 }  // namespace
 
 void OpenIni() {
-  if (!settings_file) {
+  const bool is_first_read = !settings_file;
+  if (is_first_read) {
     CheckInstallation();
-    settings_file = OpenAndLock(Installation().folder / kSettingsFileName);
+    settings_file = OpenAndLock(SettingsPath());
     record = ByteWriter(kRecordSize);
+  } else if (!may_save) {
+    return;  // The file still holds the damaged record, which would undo what was changed since.
   }
   settings_file->Seek(0);
   const Bytes stored = settings_file->Read(kRecordSize);
   record.At(0).Raw(stored);
-  if (stored.size() < kRecordSize) ApplyDefaults();
+  if (stored.size() < kRecordSize) {
+    ApplyShortFileDefaults(record);
+  } else if (is_first_read && ResetUnwrittenFields(record)) {
+    KeepDamagedRecord();
+  }
 }
 
 void SaveIni() {
+  if (!may_save) return;
   if (!settings_file || !settings_file->Seek(0) || !settings_file->Write(record.View())) {
     FatalError(FatalCode::kSettingsNotSaved, u"Ini data are not saved...", u"SaveIni Error:");
   }
@@ -88,8 +90,14 @@ void ChangeSettingsRecord(const std::function<void(ByteWriter&)>& change) {
   SaveIni();
 }
 
+void ReportDamagedRecord() {
+  if (untold_copy) ReportDamagedFile(SettingsPath(), *std::exchange(untold_copy, std::nullopt));
+}
+
 void CloseIni() {
   settings_file.reset();
+  may_save = true;
+  untold_copy.reset();
   Installation() = {};
 }
 

@@ -1,14 +1,13 @@
 #include "guidance/gps/gps_sensor.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/fatal_error.h"
+#include "foundation/settings/ini_settings.h"
 
 namespace wendomarix {
 namespace {
 
-constexpr std::array kSearchedBaudRates = {57'600, 56'000, 38'400, 19'200, 14'400, 9600, 4800, 2400};
 /// A port's driver is given this long after each open and close.
 constexpr int kPortSettleMs = 50;
 constexpr int kProtocolCheckWaitMs = 1000;
@@ -106,7 +105,9 @@ std::optional<GPSParms> GPSSensor::SearchOwnPort(const GPSParms& parms) {
 }
 
 std::optional<GPSParms> GPSSensor::TrySpeeds(SerialPort& port, GPSParms parms) const {
-  for (const int baud_rate : kSearchedBaudRates) {
+  // The fastest first.
+  for (auto rate = kGpsBaudRates.rbegin(); rate != kGpsBaudRates.rend(); ++rate) {
+    const int baud_rate = *rate;
     const std::optional<GpsProtocol> protocol =
         port.Configure(baud_rate) ? DetectProtocol(port, read_mode_, 0) : std::nullopt;
     if (!protocol) continue;

@@ -12,7 +12,6 @@
 namespace wendomarix {
 namespace {
 
-constexpr int kLastPortNumber = 99;
 constexpr int kSmallestScreenSide = 240;
 constexpr int kLargestScreenSide = 2048;
 
@@ -44,12 +43,13 @@ Path RemovableMediaFolder() {
   return {};
 }
 
+Text PortName(int number) { return FormatText("COM{}:", number); }
+
 std::optional<Path> SerialDeviceOf(TextView port_name) {
   constexpr TextView kPrefix = u"COM";
   if (!StartsWithNoCase(port_name, kPrefix)) return std::nullopt;
   const int number = ParseLeadingInt(port_name.substr(kPrefix.size()));
-  if (number < 1 || number > kLastPortNumber || !EqualsNoCase(port_name, FormatText("COM{}:", number)))
-    return std::nullopt;
+  if (number < 1 || number > kLastPortNumber || !EqualsNoCase(port_name, PortName(number))) return std::nullopt;
   if (const std::string device = Variable(fmt::format("WENDOMARIX_COM{}", number)); !device.empty()) return device;
   if (number <= std::ssize(kUsualDevices)) return kUsualDevices[number - 1];
   return std::nullopt;

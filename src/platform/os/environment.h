@@ -21,6 +21,10 @@ Path InstallFolder();
 /// Where the desktop mounts the user's memory cards and USB drives; empty when there is no such folder.
 Path RemovableMediaFolder();
 
+/// Serial ports are named "COM1:" to "COM99:".
+inline constexpr int kLastPortNumber = 99;
+Text PortName(int number);
+
 /// The device behind a port name from "COM1:" to "COM99:": WENDOMARIX_COM<n>, else the usual device for that number.
 /// Any other name has none.
 std::optional<Path> SerialDeviceOf(TextView port_name);

@@ -2,7 +2,9 @@
 
 #include "foundation/interface/fonts.h"
 #include "foundation/interface/texts.h"
+#include "foundation/settings/ini_settings.h"
 #include "platform/gui/screen.h"
+#include "platform/os/environment.h"
 #include "platform/os/format.h"
 #include "platform/os/sound.h"
 
@@ -12,7 +14,6 @@ namespace {
 enum Command { kSave = 1816, kCheck = 1827, kFindGps = 1923, kHotRestart = 1925, kColdRestart = 1926 };
 enum ProtocolEntry { kSirfEntry, kNmeaEntry };
 
-constexpr int kLastPort = 99;
 constexpr BoxColors kSuccessColors{Color::FromRgb(0x0000C0), kWhite};
 constexpr BoxColors kFailureColors{Color::FromRgb(0xFF0000), kBlack};
 constexpr int kResultMs = 2400;
@@ -46,7 +47,9 @@ void CGpsSettingsDlg::BuildPage() {
   Bar().ShowPanelToggle(false);
   AddCaption(u"IDS_S_GPS_CONFIG", 35, 25);
   AddList(port_list_, ProbePorts(), kPortTop);
-  AddList(baud_list_, {u"2400", u"4800", u"9600", u"14400", u"19200", u"38400", u"56000", u"57600"}, kBaudTop);
+  std::vector<Text> baud_rates;
+  for (const int baud_rate : kGpsBaudRates) baud_rates.push_back(FormatText("{}", baud_rate));
+  AddList(baud_list_, std::move(baud_rates), kBaudTop);
   AddList(protocol_list_, {u"SiRF", u"NMEA"}, kProtocolTop);
   Select(link_.GetGSPParmsState());
 
@@ -60,8 +63,8 @@ void CGpsSettingsDlg::BuildPage() {
 
 std::vector<Text> CGpsSettingsDlg::ProbePorts() const {
   std::vector<Text> names;
-  for (int number = 1; number <= kLastPort; ++number) {
-    Text name = FormatText("COM{}:", number);
+  for (int number = 1; number <= kLastPortNumber; ++number) {
+    Text name = PortName(number);
     if (EqualsNoCase(name, link_.GetGSPParmsState().port_name) || IsAlwaysOffered(number) || IsSerialPort(name))
       names.push_back(std::move(name));
   }
