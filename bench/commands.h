@@ -12,6 +12,12 @@ void Addresses(Arguments& arguments);
 /// Lists the cities and zips with their street counts and centres, and each street with its count of cities and zips.
 void Areas(Arguments& arguments);
 
+/// Writes that many vCards of 150 KB with a folded photo, one a file, and one more with a name of 200,000 letters.
+void Cards(Arguments& arguments);
+
+/// Times reading the vCards of a folder as the contacts screen reads them.
+void Contacts(Arguments& arguments);
+
 /// Drives the route of each pair of points in the whole program, and times its ticks.
 void Drive(Arguments& arguments);
 

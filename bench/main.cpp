@@ -19,6 +19,8 @@ struct Command {
 const std::vector<Command> kCommands = {
     {"addresses", "MAP_FOLDER ADDRESSES.csv [--by city|zip | --nearest-road]", Addresses},
     {"areas", "MAP_FOLDER", Areas},
+    {"cards", "COUNT OUT_FOLDER", Cards},
+    {"contacts", "FOLDER", Contacts},
     {"drive", "MAP_FOLDER PAIRS.csv [--noise METRES] [--stray]", Drive},
     {"gps", "nmea|sirf CAPTURE", Gps},
     {"grid", "SIDE OUT.osm", Grid},

@@ -5,13 +5,18 @@
 #include "platform/os/file.h"
 #include "platform/os/file_system.h"
 #include "records/record_files.h"
+#include "support/sample_cards.h"
 
 namespace wendomarix {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::StartsWith;
 
 TEST(ContactTexts, JoinWhatIsThere) {
   EXPECT_EQ(DisplayName({}), u"Unnamed contact");
@@ -139,6 +144,19 @@ TEST_F(Contacts, ACloseFromOutsideEndsTheEditorTooAndSavesNothing) {
   user_.Advance(0);
   EXPECT_EQ(Result(), PlaceResult::kClosed);
   EXPECT_EQ(Cards(), kCards);
+}
+
+TEST_F(Contacts, ListsANameOfAnyLengthCutToWhatFits) {
+  tree_.Write(GetContactsFolder() / "long.vcf", CardWithPhoto(LongName(200'000), "Al", 150'000, 1));
+  tree_.Write(GetContactsFolder() / "photo.vcf", CardWithPhoto("Baker", "Ann", 150'000, 2));
+  OpenContacts();
+  user_.Screenshot("contacts_long_name");
+  const auto cut = AllOf(StartsWith("Aacdefg ijklmno"), EndsWith("..."));
+  EXPECT_THAT(user_.Texts(), Contains(cut)) << "in the name strip";
+  EXPECT_TRUE(user_.Shows("Baker Ann"));
+  Tap("Address");
+  EXPECT_THAT(user_.Texts(), Contains(cut));
+  EXPECT_TRUE(user_.Shows("1 High Street, Brook"));
 }
 
 TEST_F(Contacts, AnEmptyFolderSaysSo) {

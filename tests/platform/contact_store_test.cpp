@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/os/contacts/vcard_lines.h"
 #include "platform/os/file.h"
 #include "platform/os/file_system.h"
+#include "support/sample_cards.h"
 #include "support/scratch.h"
 
 namespace wendomarix {
@@ -43,6 +45,12 @@ TEST_F(ContactStoreTest, ReadsNamesAndTheFirstAddressOfEachGroup) {
   EXPECT_EQ(contacts[1].name, ContactName{.first = u"The Shop"});
 }
 
+TEST_F(ContactStoreTest, AnAddressOfBothTypesIsTheFirstOfEither) {
+  const auto contacts = Load(Card("N:Lee\r\nADR;TYPE=home,work:;;Both\r\nADR;TYPE=work:;;Work\r\nADR:;;Other\r\n"));
+  EXPECT_THAT(contacts[0].addresses, ElementsAre(ContactAddress{.street = u"Both"}, ContactAddress{.street = u"Both"},
+                                                 ContactAddress{.street = u"Other"}));
+}
+
 TEST_F(ContactStoreTest, SkipsBrokenCards) {
   const auto contacts = Load("BEGIN:VCARD\r\nFN:No end\r\n" + Card("FN:Good\r\n") + Card("FN:Junk\r\nno colon\r\n") +
                              "BEGIN:VCARD\nVERSION:2.1\nFN:Old\nEND:VCARD\nBEGIN:VCARD\nFN:Cut");
@@ -71,6 +79,19 @@ TEST_F(ContactStoreTest, SavingTouchesOnlyOneLineOfTheFileAsItIsNow) {
   EXPECT_EQ(store_.Contacts()[1].addresses[kHomeAddress], address);
 }
 
+TEST_F(ContactStoreTest, SavingAnAddressKeepsThePhotoAndAllElse) {
+  const std::string before = CardWithPhoto("Lee", "Ann", 4'000, 1);
+  const std::string old_address = "ADR;TYPE=home:;;1 High Street;Brook;;1000;UK\r\n";
+  ASSERT_NE(before.find(old_address), std::string::npos);
+  ContactAddress address = Load(before)[0].addresses[kHomeAddress];
+  address.city = u"Ashford";
+
+  ASSERT_TRUE(store_.SaveAddress(0, kHomeAddress, address));
+  std::string expected = before;
+  expected.replace(before.find(old_address), old_address.size(), "ADR;TYPE=home:;;1 High Street;Ashford;;1000;UK\r\n");
+  EXPECT_EQ(Read(), expected);
+}
+
 TEST_F(ContactStoreTest, AddsAnAddressThatReadsBackWhateverWasTyped) {
   Load("BEGIN:VCARD\nFN:Ann\nEND:VCARD\n");
   ASSERT_TRUE(store_.SaveAddress(0, kWorkAddress, {.city = u"X\r\nEND:VCARD"}));
@@ -91,6 +112,22 @@ TEST_F(ContactStoreTest, SavingFailsWhenTheCardIsGoneOrCannotBeToldFromItsNamesa
     EXPECT_EQ(Read(), changed);
     EXPECT_EQ(store_.Contacts()[0].addresses[kHomeAddress], ContactAddress{});
   }
+}
+
+TEST(VcardLines, LeaveAValueInTheFileUntilItIsAskedFor) {
+  const std::string file = "BEGIN:VCARD\nPHO\r\n TO;ENCODING=b:AAAA\r\n BBBB\n\n\tCC\r\r\nNOTE:plain\r\nEND:VCARD\n";
+  const std::vector<vcard::Card> cards = vcard::ReadCards(file);
+  ASSERT_EQ(cards.size(), 1);
+  ASSERT_EQ(cards[0].properties.size(), 2);
+  const vcard::Property& photo = cards[0].properties[0];
+  EXPECT_EQ(photo.head, "PHOTO;ENCODING=b");
+  EXPECT_TRUE(photo.value.data() >= file.data() && photo.value.data() + photo.value.size() <= file.data() + file.size())
+      << "the value is a view of the file, not a copy";
+  EXPECT_EQ(photo.value, "AAAA\r\n BBBB\n\n\tCC");
+  EXPECT_EQ(photo.Unfolded(), "AAAABBBBCC");
+  EXPECT_EQ(file.substr(photo.begin, photo.end - photo.begin), "PHO\r\n TO;ENCODING=b:AAAA\r\n BBBB\n\n\tCC");
+  EXPECT_FALSE(cards[0].properties[1].folded);
+  EXPECT_EQ(cards[0].properties[1].Unfolded(), "plain");
 }
 
 }  // namespace

@@ -92,7 +92,19 @@ TEST(TextLayout, WrapsBetweenWordsAndWidensToTheLongest) {
               ElementsAre(u"to a", u"roundabout", u"& on", u"B", u"", u"C"));
   EXPECT_EQ(MeasureText(font, u"Keep right", Lines::kWrapped, 0).height, 30);
   EXPECT_EQ(MeasureText(font, u"a\nb", Lines::kSingle), (Size{font.Width(u"a b"), 15}));
-  EXPECT_EQ(ShortenToWidth(font, u"Orchard Lane", font.Width(u"Orch...")), u"Orch...");
+}
+
+TEST(TextLayout, ShortensToTheLongestBeginningThatFits) {
+  const Font font({.height = 15});
+  // A text of any length is measured only as far as it can fit.
+  const Text endless = Text(1'000'000, u'm');
+  for (const auto& [text, room, shortened] : {std::array<TextView, 3>{u"Orchard Lane", u"Orch...", u"Orch..."},
+                                              {u"Orchard Lane", u"Orchard Lane", u"Orchard Lane"},
+                                              {u"Orchard Lane...", u"Orchard...", u"Orchard..."},
+                                              {u"Orchard Lane", u"O..", u""},
+                                              {endless, u"mmm...", u"mmm..."}}) {
+    EXPECT_EQ(ShortenToWidth(font, text, font.Width(room)), shortened) << ToUtf8(room);
+  }
 }
 
 TEST(TextLayout, AnUpwardTextIsTheSameTextTurned) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gfx/glyph_cache.h"
+
 namespace wendomarix {
 namespace {
 
@@ -30,6 +32,16 @@ void Wrap(const Font& font, TextView paragraph, int width, std::vector<TextView>
   } while (!paragraph.empty());
 }
 
+/// How many of the text's first characters fit on a line of that width. Measures no further than that.
+std::size_t FittingLength(const Font& font, TextView text, int width) {
+  int used = 0;
+  for (std::size_t length = 0; length < text.size(); ++length) {
+    used += font.Glyphs().Get(text[length]).advance;
+    if (used > width) return length;
+  }
+  return text.size();
+}
+
 }  // namespace
 
 std::vector<TextView> BreakLines(const Font& font, TextView text, Lines lines, int width) {
@@ -52,13 +64,12 @@ Size MeasureText(const Font& font, TextView text, Lines lines, int width) {
 
 Text ShortenToWidth(const Font& font, TextView text, int width) {
   constexpr TextView kEllipsis = u"...";
-  if (font.Width(text) <= width) return Text(text);
+  if (FittingLength(font, text, width) == text.size()) return Text(text);
   if (text.ends_with(kEllipsis)) text.remove_suffix(kEllipsis.size());
-  while (text.size() > 1) {
-    text.remove_suffix(1);
-    if (font.Width(text) + font.Width(kEllipsis) <= width) return Text(text).append(kEllipsis);
-  }
-  return {};
+  // At least one character goes.
+  if (text.size() < 2) return {};
+  const std::size_t length = std::min(text.size() - 1, FittingLength(font, text, width - font.Width(kEllipsis)));
+  return length == 0 ? Text() : Text(text.substr(0, length)).append(kEllipsis);
 }
 
 }  // namespace wendomarix

@@ -21,40 +21,62 @@ constexpr std::size_t kFirstAddressPart = 2;
 
 constexpr PerAddressGroup<std::string_view> kNewAddressHeads{"ADR;TYPE=home", "ADR;TYPE=work", "ADR"};
 
+/// The properties of a card that are read, found in one pass over them.
+struct CardFields {
+  const vcard::Property* name = nullptr;        ///< The first N.
+  const vcard::Property* whole_name = nullptr;  ///< The first FN.
+  const vcard::Property* uid = nullptr;
+  PerAddressGroup<const vcard::Property*> addresses{};  ///< The first ADR of each group.
+};
+
+CardFields FindFields(const vcard::Card& card) {
+  CardFields fields;
+  const auto take_first = [](const vcard::Property*& field, const vcard::Property& property) {
+    if (!field) field = &property;
+  };
+  for (const vcard::Property& property : card.properties) {
+    if (property.HasName("ADR")) {
+      // An address of both types is the first of either group.
+      const bool home = property.HasType("home");
+      const bool work = property.HasType("work");
+      if (home) take_first(fields.addresses[kHomeAddress], property);
+      if (work) take_first(fields.addresses[kWorkAddress], property);
+      if (!home && !work) take_first(fields.addresses[kOtherAddress], property);
+    } else if (property.HasName("N")) {
+      take_first(fields.name, property);
+    } else if (property.HasName("FN")) {
+      take_first(fields.whole_name, property);
+    } else if (property.HasName("UID")) {
+      take_first(fields.uid, property);
+    }
+  }
+  return fields;
+}
+
+/// The parts of the value, with their escapes.
 std::vector<std::string> SplitAddress(const vcard::Property* address) {
-  return vcard::SplitValue(address ? address->value : "", kFirstAddressPart + kAddressParts.size());
+  const std::string value = address ? address->Unfolded() : std::string();
+  const std::vector<std::string_view> parts = vcard::SplitValue(value, kFirstAddressPart + kAddressParts.size());
+  return {parts.begin(), parts.end()};
 }
 
-bool IsInGroup(const vcard::Property& address, AddressGroup group) {
-  const bool home = address.HasType("home");
-  const bool work = address.HasType("work");
-  return PerAddressGroup<bool>{home, work, !home && !work}[group];
-}
-
-const vcard::Property* FindAddress(const vcard::Card& card, AddressGroup group) {
-  const auto found = std::ranges::find_if(card.properties, [group](const vcard::Property& property) {
-    return property.HasName("ADR") && IsInGroup(property, group);
-  });
-  return found == card.properties.end() ? nullptr : &*found;
-}
-
-ContactName ReadName(const vcard::Card& card) {
+ContactName ReadName(const CardFields& fields) {
   ContactName name;
-  if (const vcard::Property* const in_parts = card.Find("N")) {
-    const std::vector<std::string> parts = vcard::SplitValue(in_parts->value, kNameParts.size());
+  if (fields.name) {
+    const std::string value = fields.name->Unfolded();
+    const std::vector<std::string_view> parts = vcard::SplitValue(value, kNameParts.size());
     for (std::size_t part = 0; part < kNameParts.size(); ++part) {
       name.*kNameParts[part] = Trim(vcard::Unescape(parts[part]));
     }
   }
-  const vcard::Property* const whole = card.Find("FN");
-  if (whole && name == ContactName{}) name.first = Trim(vcard::Unescape(whole->value));
+  if (fields.whole_name && name == ContactName{}) name.first = Trim(vcard::Unescape(fields.whole_name->Unfolded()));
   return name;
 }
 
-Contact ReadContact(const vcard::Card& card) {
-  Contact contact{.name = ReadName(card)};
+Contact ReadContact(const CardFields& fields) {
+  Contact contact{.name = ReadName(fields)};
   for (const AddressGroup group : kAddressGroups) {
-    const std::vector<std::string> parts = SplitAddress(FindAddress(card, group));
+    const std::vector<std::string> parts = SplitAddress(fields.addresses[group]);
     for (std::size_t part = 0; part < kAddressParts.size(); ++part) {
       contact.addresses[group].*kAddressParts[part] = vcard::Unescape(parts[kFirstAddressPart + part]);
     }
@@ -62,23 +84,33 @@ Contact ReadContact(const vcard::Card& card) {
   return contact;
 }
 
-Text IdentityOf(const vcard::Card& card) {
-  if (const vcard::Property* const uid = card.Find("UID")) return FromUtf8(uid->value);
-  const ContactName name = ReadName(card);
+Text IdentityOf(const CardFields& fields) {
+  if (fields.uid) return FromUtf8(fields.uid->Unfolded());
+  const ContactName name = ReadName(fields);
   Text identity;
   for (const auto part : kNameParts) identity += name.*part + u'\n';
   return identity;
 }
 
+/// A card of a file and what is read of it. The views point into the file.
+struct FoundCard {
+  vcard::Card card;
+  CardFields fields;
+};
+
 /// The cards of that identity, in their order.
-std::vector<vcard::Card> FindCards(std::string_view file, TextView identity) {
-  std::vector<vcard::Card> cards = vcard::ReadCards(file);
-  std::erase_if(cards, [identity](const vcard::Card& card) { return IdentityOf(card) != identity; });
-  return cards;
+std::vector<FoundCard> FindCards(std::string_view file, TextView identity) {
+  std::vector<FoundCard> found;
+  for (vcard::Card& card : vcard::ReadCards(file)) {
+    FoundCard candidate{std::move(card)};
+    candidate.fields = FindFields(candidate.card);
+    if (IdentityOf(candidate.fields) == identity) found.push_back(std::move(candidate));
+  }
+  return found;
 }
 
-std::string WithAddress(std::string file, const vcard::Card& card, AddressGroup group, const ContactAddress& address) {
-  const vcard::Property* const old = FindAddress(card, group);
+std::string WithAddress(std::string file, const FoundCard& found, AddressGroup group, const ContactAddress& address) {
+  const vcard::Property* const old = found.fields.addresses[group];
   const std::vector<std::string> old_parts = SplitAddress(old);
   std::vector<std::string> parts = old_parts;
   for (std::size_t part = 0; part < kAddressParts.size(); ++part) {
@@ -88,9 +120,10 @@ std::string WithAddress(std::string file, const vcard::Card& card, AddressGroup 
     if (vcard::Unescape(stored) != text) stored = vcard::Escape(text);
   }
   if (parts == old_parts) return file;
-  const std::string lines = vcard::WriteProperty(old ? old->head : kNewAddressHeads[group], parts, card.line_break);
+  const std::string_view line_break = found.card.line_break;
+  const std::string lines = vcard::WriteProperty(old ? old->head : kNewAddressHeads[group], parts, line_break);
   return old ? file.replace(old->begin, old->end - old->begin, lines)
-             : file.insert(card.end_line, lines + card.line_break);
+             : file.insert(found.card.end_line, lines + std::string(line_break));
 }
 
 }  // namespace
@@ -114,8 +147,9 @@ void ContactStore::LoadFile(const Path& file) {
   const std::size_t first = keys_.size();
   std::map<Text, std::size_t> counts;
   for (const vcard::Card& card : vcard::ReadCards(ByteView(content).Chars())) {
-    const Text identity = IdentityOf(card);
-    contacts_.push_back(ReadContact(card));
+    const CardFields fields = FindFields(card);
+    const Text identity = IdentityOf(fields);
+    contacts_.push_back(ReadContact(fields));
     keys_.push_back({.file = file, .identity = identity, .occurrence = counts[identity]++});
   }
   for (CardKey& key : std::span(keys_).subspan(first)) key.namesakes = counts[key.identity];
@@ -125,12 +159,12 @@ bool ContactStore::SaveAddress(std::size_t contact, AddressGroup group, const Co
   const CardKey& key = keys_.at(contact);
   const Bytes content = ReadWholeFile(key.file).value_or(Bytes());
   const std::string before(ByteView(content).Chars());
-  const std::vector<vcard::Card> cards = FindCards(before, key.identity);
+  const std::vector<FoundCard> cards = FindCards(before, key.identity);
   if (cards.size() != key.namesakes) return false;
 
   const std::string after = WithAddress(before, cards[key.occurrence], group, address);
   if (after != before && !ReplaceFile(key.file, ByteView(after))) return false;
-  contacts_[contact] = ReadContact(FindCards(after, key.identity).at(key.occurrence));
+  contacts_[contact] = ReadContact(FindCards(after, key.identity).at(key.occurrence).fields);
   return true;
 }
 

@@ -8,8 +8,20 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kLongestLine = 75;
+constexpr int kAsciiCaseGap = 'a' - 'A';
 
-bool IsWord(std::string_view text, std::string_view word) { return EqualsNoCase(Trim(FromUtf8(text)), FromUtf8(word)); }
+/// The white space of ASCII, as the rest of the program knows it: the controls from tab to carriage return, the four
+/// separators and the blank. Names, parameters and the few words that are read are ASCII.
+bool IsBlank(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r') || (byte >= '\x1C' && byte <= '\x1F'); }
+
+char FoldAscii(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + kAsciiCaseGap) : byte; }
+
+/// Whether the text is the word, blind to the case of ASCII letters and to white space at its ends.
+bool IsWord(std::string_view text, std::string_view word) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return std::ranges::equal(text, word, [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
+}
 
 bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -30,39 +42,94 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
   return taken;
 }
 
-struct Line {
-  std::string text;
+/// One line of the file as it is written: its text ends before the carriage returns that precede its line feed.
+struct Row {
   std::size_t begin = 0;
   std::size_t end = 0;
+  std::size_t next = 0;  ///< Where the row after it begins.
+
+  bool IsEmpty() const { return begin == end; }
 };
 
-/// Without the empty ones.
-std::vector<Line> UnfoldLines(std::string_view file) {
-  std::vector<Line> lines;
-  for (std::size_t begin = file.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0; begin < file.size();) {
-    std::string_view text = file.substr(begin, file.find('\n', begin) - begin);
-    const std::size_t next = begin + text.size() + 1;
-    while (text.ends_with('\r')) text.remove_suffix(1);
-    if (!lines.empty() && (text.starts_with(' ') || text.starts_with('\t'))) {
-      lines.back().text += text.substr(1);
-      lines.back().end = begin + text.size();
-    } else if (!text.empty()) {
-      lines.push_back({std::string(text), begin, begin + text.size()});
+Row RowAt(std::string_view file, std::size_t begin) {
+  const std::size_t line_feed = file.find('\n', begin);
+  Row row{begin, std::min(line_feed, file.size()), std::min(line_feed, file.size() - 1) + 1};
+  while (row.end > begin && file[row.end - 1] == '\r') --row.end;
+  return row;
+}
+
+/// A property's rows: the first, and those after it that begin with a blank or a tab. Empty rows between them do not
+/// count.
+struct Line {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool folded = false;
+};
+
+/// Gives the lines of a file in their order, without the empty ones.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view file)
+      : file_(file), next_(file.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0) {}
+
+  std::optional<Line> Next() {
+    Row row;
+    do {
+      if (next_ >= file_.size()) return std::nullopt;
+      row = RowAt(file_, next_);
+      next_ = row.next;
+    } while (row.IsEmpty());
+
+    Line line{row.begin, row.end};
+    while (next_ < file_.size()) {
+      const Row following = RowAt(file_, next_);
+      if (!following.IsEmpty()) {
+        if (file_[following.begin] != ' ' && file_[following.begin] != '\t') break;
+        line.end = following.end;
+        line.folded = true;
+      }
+      next_ = following.next;
     }
-    begin = next;
+    return line;
   }
-  return lines;
+
+ private:
+  std::string_view file_;
+  std::size_t next_;
+};
+
+/// Takes the folds out of a part of a line: the line breaks, and the blank or tab that begins each row after the
+/// first. The part ends where its line ends, or inside its last row.
+std::string Unfold(std::string_view part) {
+  std::string unfolded;
+  for (bool first = true;; first = false) {
+    const std::size_t line_feed = part.find('\n');
+    std::string_view row = part.substr(0, line_feed);
+    if (line_feed != std::string_view::npos) {
+      while (row.ends_with('\r')) row.remove_suffix(1);
+    }
+    if (!first && !row.empty()) row.remove_prefix(1);
+    unfolded += row;
+    if (line_feed == std::string_view::npos) return unfolded;
+    part.remove_prefix(line_feed + 1);
+  }
 }
 
-std::optional<Property> ReadProperty(const Line& line) {
-  const std::size_t colon = FindUnquoted(line.text, ':');
+std::optional<Property> ReadProperty(std::string_view file, const Line& line) {
+  const std::string_view text = file.substr(line.begin, line.end - line.begin);
+  const std::size_t colon = FindUnquoted(text, ':');
   if (colon == std::string_view::npos) return std::nullopt;
-  return Property{line.text.substr(0, colon), line.text.substr(colon + 1), line.begin, line.end};
+  const std::string_view value = text.substr(colon + 1);
+  return Property{.head = Unfold(text.substr(0, colon)),
+                  .value = value,
+                  .folded = line.folded && value.find('\n') != std::string_view::npos,
+                  .begin = line.begin,
+                  .end = line.end};
 }
 
-bool HasKnownVersion(const Card& card) {
-  const Property* const version = card.Find("VERSION");
-  return !version || IsWord(version->value, "3.0") || IsWord(version->value, "4.0");
+bool IsKnownVersion(const Property& version) {
+  const std::string value = version.Unfolded();
+  return IsWord(value, "3.0") || IsWord(value, "4.0");
 }
 
 }  // namespace
@@ -88,50 +155,57 @@ bool Property::HasType(std::string_view type) const {
   return false;
 }
 
-const Property* Card::Find(std::string_view name) const {
-  const auto found = std::ranges::find_if(properties, [&](const Property& property) { return property.HasName(name); });
-  return found == properties.end() ? nullptr : &*found;
-}
+std::string Property::Unfolded() const { return folded ? Unfold(value) : std::string(value); }
 
 std::vector<Card> ReadCards(std::string_view file) {
   std::vector<Card> cards;
   std::optional<Card> open;
-  for (const Line& line : UnfoldLines(file)) {
-    std::optional<Property> property = ReadProperty(line);
+  bool known_version = true;  ///< Of the open card: as long as it gives none, it is taken for one that is known.
+  bool has_version = false;
+  LineReader lines(file);
+  for (std::optional<Line> line = lines.Next(); line; line = lines.Next()) {
+    std::optional<Property> property = ReadProperty(file, *line);
     if (!property) {
       open.reset();
-    } else if (property->HasName("BEGIN") && IsWord(property->value, "VCARD")) {
-      open = Card{.line_break = file.substr(line.end).starts_with('\n') ? "\n" : "\r\n"};
+    } else if (property->HasName("BEGIN") && IsWord(property->Unfolded(), "VCARD")) {
+      open = Card{.line_break = file.substr(line->end).starts_with('\n') ? "\n" : "\r\n"};
+      known_version = true;
+      has_version = false;
     } else if (open && property->HasName("END")) {
-      open->end_line = line.begin;
-      if (HasKnownVersion(*open)) cards.push_back(std::move(*open));
+      open->end_line = line->begin;
+      if (known_version) cards.push_back(std::move(*open));
       open.reset();
     } else if (open) {
+      if (!has_version && property->HasName("VERSION")) {
+        has_version = true;
+        known_version = IsKnownVersion(*property);
+      }
       open->properties.push_back(std::move(*property));
     }
   }
   return cards;
 }
 
-std::vector<std::string> SplitValue(std::string_view value, std::size_t least_count) {
-  std::vector<std::string> parts(1);
+std::vector<std::string_view> SplitValue(std::string_view value, std::size_t least_count) {
+  std::vector<std::string_view> parts;
+  std::size_t begin = 0;
   bool escaped = false;
-  for (const char byte : value) {
-    if (byte == ';' && !escaped) {
-      parts.emplace_back();
-    } else {
-      parts.back() += byte;
+  for (std::size_t index = 0; index < value.size(); ++index) {
+    if (value[index] == ';' && !escaped) {
+      parts.push_back(value.substr(begin, index - begin));
+      begin = index + 1;
     }
-    escaped = byte == '\\' && !escaped;
+    escaped = value[index] == '\\' && !escaped;
   }
   // A backslash at the very end would escape the semicolon of a part that is written after it.
-  if (escaped) parts.back().pop_back();
+  parts.push_back(value.substr(begin, value.size() - begin - (escaped ? 1 : 0)));
   parts.resize(std::max(parts.size(), least_count));
   return parts;
 }
 
 Text Unescape(std::string_view value) {
   std::string text;
+  text.reserve(value.size());
   bool escaped = false;
   for (const char byte : value) {
     if (escaped) {
