@@ -107,6 +107,18 @@ TEST(TextLayout, ShortensToTheLongestBeginningThatFits) {
   }
 }
 
+TEST(TextLayout, SplitsAWordWiderThanALineAfterASlashWhereOneFits) {
+  const Font font({.height = 15});
+  const int width = font.Width(u"wendomarix/");
+  EXPECT_THAT(BreakLines(font, u"data: /home/wendomarix/Empty/m", Lines::kWrappedSplittingWords, width),
+              ElementsAre(u"data:", u"/home/", u"wendomarix/", u"Empty/m"));
+  const Text unbroken(40, u'm');
+  for (const TextView line : BreakLines(font, unbroken, Lines::kWrappedSplittingWords, width))
+    EXPECT_LE(font.Width(line), width) << ToUtf8(line);
+  EXPECT_THAT(BreakLines(font, u"m\U0001F697\U0001F697", Lines::kWrappedSplittingWords, 1),
+              ElementsAre(u"m", u"\U0001F697", u"\U0001F697"));
+}
+
 TEST(TextLayout, AnUpwardTextIsTheSameTextTurned) {
   Surface flat({60, 20}, kWhite);
   Surface upward({20, 60}, kWhite);

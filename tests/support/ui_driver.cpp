@@ -17,6 +17,7 @@ UiDriver::UiDriver(Size screen_size) : backend_(screen_size) {
   };
   backend_.on_present = [this] {
     for (const DrawnText& drawn : LegibleTexts()) texts_seen_.insert(ToUtf8(drawn.text));
+    if (on_frame) on_frame(Screen());
   };
 }
 

@@ -23,6 +23,9 @@ class UiDriver {
  public:
   static constexpr int kTapMs = 100;
 
+  /// Called on the program's thread with each new frame, for a screen that shows too briefly for the script to see.
+  std::function<void(const Surface&)> on_frame;
+
   explicit UiDriver(Size screen_size = {240, 320});
   ~UiDriver();
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/screens/choose_map_dialog.h"
@@ -120,6 +121,40 @@ TEST(MainWindow, ASwitchToABrokenMapNamesTheFileAndRestartsOnTheOldOneWithItsRou
   user.PressKey(Key::kEnter);
   EXPECT_THAT(user.TakeTextsSeen(), Contains(HasSubstr("Damaged/WCE_A.DAT")));
   EXPECT_EQ(user.GetEndCode(), EndCode::kRestart);
+}
+
+// It names the files with their whole paths, which are wider than a small screen. A line that does not fit runs into
+// the margins.
+TEST(MainWindow, TheMessageOfAFailedSwitchIsWrappedWithinTheScreen) {
+  constexpr int kClearColumns = 4;
+  for (const Size size : {Size{240, 320}, Size{480, 640}, Size{320, 240}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    Surface screen;
+    std::optional<DrawnText> message;
+    Navigator user(Navigator::SampleTown(), size);
+    user.LaunchAndAgree();
+    user.on_frame = [&](const Surface& frame) {
+      for (const DrawnText& drawn : frame.Texts().All()) {
+        if (!message && drawn.text.starts_with(u"There were errors") && drawn.IsLegibleOn(frame)) {
+          screen = frame;
+          message = drawn;
+        }
+      }
+    };
+    user.Choose({"View", "Switch", InstallTree::kEmptyMapName, "Switch map"});
+    ASSERT_TRUE(message);
+    SaveScreenshot(screen, fmt::format("failed-switch-{}x{}", size.width, size.height));
+    EXPECT_THAT(ToUtf8(message->text), HasSubstr(ToUtf8(ToText(user / InstallTree::kEmptyMapName))));
+
+    const Pixel background = screen.Row(message->box.top)[0];
+    for (int y = message->box.top; y < message->box.bottom; ++y) {
+      const std::span<const Pixel> row = screen.Row(y);
+      for (int x = 0; x < kClearColumns; ++x) {
+        ASSERT_EQ(row[x], background) << x << ", " << y;
+        ASSERT_EQ(row[size.width - 1 - x], background) << size.width - 1 - x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(MainWindow, WarnsOfAMapMoreThanAYearOld) {

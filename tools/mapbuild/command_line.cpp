@@ -16,7 +16,8 @@ constexpr std::string_view kHelp = R"(Usage: wendomarix-mapbuild INPUT MAP_FOLDE
 
 Makes a Wendomarix map from OpenStreetMap data (.osm, .osm.gz or .osm.pbf).
 
-  --title TEXT    the map's name in the list of maps (default: the input's name)
+  --title TEXT    the map's name below the list of maps, which shows the folders' names, and the city of streets
+                  without one (default: the input's name)
   --left-hand     traffic keeps to the left
   --code-page N   the code page of the names: 1250 to 1258 or 874 (default: 1252)
   --backbone      add a coarse graph of the main roads: routes found faster, but some longer than the best

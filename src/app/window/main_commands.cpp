@@ -5,6 +5,7 @@
 #include "app/session/saved_route.h"
 #include "app/window/main_dialog.h"
 #include "app/window/menus.h"
+#include "foundation/interface/fonts.h"
 #include "foundation/interface/texts.h"
 #include "foundation/settings/folders.h"
 #include "guidance/gps/dialogs/track_dialog.h"
@@ -13,7 +14,6 @@
 #include "platform/os/format.h"
 #include "platform/os/process.h"
 #include "platform/os/sound.h"
-#include "ui/drawing_helpers.h"
 
 namespace wendomarix {
 
@@ -222,15 +222,22 @@ void CMainDlg::SwitchMap() {
 
 void CMainDlg::ReturnToMap(TextView previous_map, const std::vector<Path>& failed_files) {
   constexpr int kMessageMs = 4000;
+  constexpr int kMessageTop = 2;
+  constexpr int kMessageMargin = 8;  ///< At either side, as in the title bar.
   SetCurrentMap(previous_map);
   slider_.Hide();
   Text files;
   for (const Path& file : failed_files) files += (files.empty() ? u"" : u", ") + ToText(file);
   {
     WindowPainter painter = Draw();
-    DrawWrappedTextBox(painter,
-                       FormatText("There were errors in new map data: {}! We are returning to previous map...", files),
-                       ClientRect(), Align::kCentre, {kBlankMapColor, kWhite, kBlankMapColor}, FontChoice::kMain);
+    painter.FillRect(ClientRect(), kBlankMapColor);
+    painter.SetFont(GetMainFont());
+    painter.SetTextColor(kWhite);
+    painter.SetBackgroundMode(BackgroundMode::kTransparent);
+    // The paths are split to fit between the margins, so the window alone clips.
+    painter.DrawText(FormatText("There were errors in new map data: {}! We are returning to previous map...", files),
+                     ClientRect().Inset(kMessageMargin, kMessageTop),
+                     {.align = Align::kCentre, .lines = Lines::kWrappedSplittingWords, .clip = false});
   }
   Sleep(kMessageMs);
   CloseWith(EndCode::kRestart);

@@ -1,6 +1,8 @@
 #include "platform/backend/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <memory>
@@ -28,18 +30,51 @@ Wave MakeBeep() {
   return {.sample_rate = kSampleRate, .samples = samples.Take()};
 }
 
+/// ALSA explains a device that it cannot open on stderr, in several lines of its own, before SDL can say so in one.
+/// While one of these lives, ALSA says nothing. It is looked up at run time, as SDL may use it or not.
+class QuietAlsa {
+ public:
+  QuietAlsa() { SetHandler(&Ignore); }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+  ~QuietAlsa() { SetHandler(nullptr); }
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+  static void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+  /// None restores ALSA's own.
+  static void SetHandler(Handler handler) {
+    // Kept loaded, as SDL may use it from now on.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) return;
+    if (const auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(handler);
+  }
+};
+
 }  // namespace
 
 SdlAudio::~SdlAudio() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
+void SdlAudio::Open() {
+  const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferSamples};
+  {
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+      if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  if (device_ != 0) return SDL_PauseAudioDevice(device_, 0);
+  fmt::print(stderr, "{}: cannot open a sound device, so the voice is off\n", ToUtf8(program_));
+}
+
 bool SdlAudio::Queue(const Wave& wave) {
-  std::call_once(opened_, [this] {
-    const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferSamples};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
-  });
+  std::call_once(opened_, [this] { Open(); });
   if (device_ == 0) return false;
 
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(

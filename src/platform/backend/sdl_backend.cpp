@@ -69,7 +69,8 @@ int ScaleFor(Size screen) {
 class SdlBackend final : public Backend {
  public:
   SdlBackend(Size screen_size, TextView title)
-      : frame_(screen_size, kWhite),
+      : audio_(title),
+        frame_(screen_size, kWhite),
         scale_(ScaleFor(screen_size)),
         window_(SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  screen_size.width * scale_, screen_size.height * scale_, 0)),

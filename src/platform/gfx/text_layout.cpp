@@ -22,11 +22,27 @@ std::size_t WordEnd(TextView text, std::size_t from) {
   return std::min(text.size(), text.find(u' ', text.find_first_not_of(u' ', from)));
 }
 
-void Wrap(const Font& font, TextView paragraph, int width, std::vector<TextView>& lines) {
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+/// The length of the longest beginning of the word that fits, ending after a slash where one does: at least one
+/// character, and never half of one.
+std::size_t SplitPoint(const Font& font, TextView word, int width) {
+  std::size_t fits = 1;
+  while (fits < word.size() && font.Width(word.substr(0, fits + 1)) <= width) ++fits;
+  if (fits < word.size() && IsLowSurrogate(word[fits])) fits = fits > 1 ? fits - 1 : fits + 1;
+  const std::size_t slash = word.substr(0, fits).find_last_of(u"/\\");
+  return slash == TextView::npos || slash == 0 ? fits : slash + 1;
+}
+
+void Wrap(const Font& font, TextView paragraph, int width, Lines mode, std::vector<TextView>& lines) {
   do {
     std::size_t end = WordEnd(paragraph, 0);
-    while (end < paragraph.size() && font.Width(paragraph.substr(0, WordEnd(paragraph, end))) <= width)
-      end = WordEnd(paragraph, end);
+    if (mode == Lines::kWrappedSplittingWords && font.Width(paragraph.substr(0, end)) > width) {
+      end = SplitPoint(font, paragraph, width);
+    } else {
+      while (end < paragraph.size() && font.Width(paragraph.substr(0, WordEnd(paragraph, end))) <= width)
+        end = WordEnd(paragraph, end);
+    }
     lines.push_back(paragraph.substr(0, end));
     paragraph.remove_prefix(std::min(paragraph.size(), paragraph.find_first_not_of(u' ', end)));
   } while (!paragraph.empty());
@@ -49,9 +65,11 @@ std::vector<TextView> BreakLines(const Font& font, TextView text, Lines lines, i
   std::vector<TextView> paragraphs = SplitAt(text, u"\r\n");
   if (lines == Lines::kAsWritten) return paragraphs;
 
-  for (const TextView word : SplitAt(text, u" \r\n")) width = std::max(width, font.Width(word));
+  if (lines == Lines::kWrapped) {
+    for (const TextView word : SplitAt(text, u" \r\n")) width = std::max(width, font.Width(word));
+  }
   std::vector<TextView> wrapped;
-  for (const TextView paragraph : paragraphs) Wrap(font, paragraph, width, wrapped);
+  for (const TextView paragraph : paragraphs) Wrap(font, paragraph, width, lines, wrapped);
   return wrapped;
 }
 

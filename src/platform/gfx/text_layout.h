@@ -13,6 +13,9 @@ enum class Lines {
   kAsWritten,  ///< A new line at each LF, CR or CR LF.
   kSingle,     ///< One line; line breaks show as blanks.
   kWrapped,    ///< As written, and between words where a line would be too wide. A word is never split.
+  /// As `kWrapped`, but a word that is wider than a line is split: after its last slash that fits, else after its last
+  /// character that fits. For texts that may hold paths.
+  kWrappedSplittingWords,
 };
 
 /// How a text is placed in its rectangle.
@@ -23,7 +26,8 @@ struct TextFormat {
   bool clip = true;  ///< To the rectangle.
 };
 
-/// The lines of the text, as views into it. `width` matters only for `Lines::kWrapped`; a longer word raises it.
+/// The lines of the text, as views into it. `width` matters only for wrapped lines; with `Lines::kWrapped` a longer
+/// word raises it.
 std::vector<TextView> BreakLines(const Font& font, TextView text, Lines lines, int width);
 
 /// The width of the widest line and the height of all. An empty text is one line high.
