@@ -138,6 +138,11 @@ TEST_F(MapBuildCommand, BadInputGivesOneErrorAndLeavesTheMapAlone) {
     EXPECT_EQ(std::ranges::count(errors_.str(), '\n'), 1) << error;
     EXPECT_EQ(Files(), before) << error;
   }
+  for (const std::vector<std::string>& paths : {std::vector<std::string>{"", folder_}, {temp_ / "village.osm", ""}}) {
+    errors_.str("");
+    EXPECT_NE(mapbuild::RunMapBuild(paths, out_, errors_), 0);
+    EXPECT_THAT(errors_.str(), HasSubstr("expected an input file and a map folder"));
+  }
 }
 
 TEST_F(MapBuildCommand, AFailedWriteLeavesTheMapAlone) {
