@@ -88,6 +88,26 @@ TEST_F(MapBuildCommand, ARebuildKeepsTheUsersFilesAndDropsItsOwnStaleOnes) {
   EXPECT_EQ(Files().at("POI.INI"), defaults);
 }
 
+TEST_F(MapBuildCommand, ANamedRoadShorterThanADotIsLeftOut) {
+  // Node 3 lies where node 2 does, and node 4 a fifth of a metre north of it.
+  const std::string nodes = R"(<node id="1" lon="10" lat="50"/><node id="2" lon="10.01" lat="50"/>
+      <node id="3" lon="10.01" lat="50"/><node id="4" lon="10.01" lat="50.0000018"/>
+      <node id="5" lon="10.0098" lat="50.0002"><tag k="addr:housenumber" v="1"/><tag k="addr:street" v="Tiny Lane"/>
+      </node><way id="1"><nd ref="1"/><nd ref="2"/><tag k="highway" v="residential"/><tag k="name" v="Long Road"/>
+      </way>)";
+  const std::string tiny = R"(<tag k="highway" v="residential"/><tag k="name" v="Tiny Lane"/>)";
+  for (const char* tiny_nodes : {R"(<nd ref="2"/><nd ref="2"/>)", R"(<nd ref="2"/><nd ref="3"/>)",
+                                 R"(<nd ref="2"/><nd ref="4"/>)", R"(<nd ref="3"/><nd ref="4"/><nd ref="3"/>)"}) {
+    ASSERT_EQ(Run(R"(<osm version="0.6">)" + nodes + R"(<way id="2">)" + tiny_nodes + tiny + "</way></osm>"), 0)
+        << errors_.str();
+    EXPECT_THAT(out_.str(), HasSubstr("1 streets, 0 house numbers")) << tiny_nodes;
+    EXPECT_THAT(out_.str(), HasSubstr("1 house numbers that are not numeric or far from their street"));
+    const OpenedMap opened(folder_);
+    EXPECT_EQ(opened.Street(u"Tiny Lane"), 0) << tiny_nodes;
+    EXPECT_EQ(opened.Street(u"Long Road"), 1) << tiny_nodes;
+  }
+}
+
 TEST_F(MapBuildCommand, BadInputGivesOneErrorAndLeavesTheMapAlone) {
   ASSERT_EQ(Run(Osm(kTollRoad)), 0);
   const auto before = Files();
@@ -117,6 +137,11 @@ TEST_F(MapBuildCommand, BadInputGivesOneErrorAndLeavesTheMapAlone) {
     EXPECT_THAT(errors_.str(), HasSubstr(error));
     EXPECT_EQ(std::ranges::count(errors_.str(), '\n'), 1) << error;
     EXPECT_EQ(Files(), before) << error;
+  }
+  for (const std::vector<std::string>& paths : {std::vector<std::string>{"", folder_}, {temp_ / "village.osm", ""}}) {
+    errors_.str("");
+    EXPECT_NE(mapbuild::RunMapBuild(paths, out_, errors_), 0);
+    EXPECT_THAT(errors_.str(), HasSubstr("expected an input file and a map folder"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <new>
 #include <ostream>
 
 #include "mapbuild/build_error.h"
@@ -79,7 +80,9 @@ Command Parse(std::span<const std::string> arguments) {
       paths.push_back(argument);
     }
   }
-  if (paths.size() != 2) throw BuildError("expected an input file and a map folder; see --help");
+  if (paths.size() != 2 || paths[0].empty() || paths[1].empty()) {
+    throw BuildError("expected an input file and a map folder; see --help");
+  }
   options.title = title.value_or(DefaultTitle(paths[0]));
   return {paths[0], paths[1], options};
 }
@@ -118,10 +121,15 @@ int RunMapBuild(std::span<const std::string> arguments, std::ostream& out, std::
   try {
     Run(Parse(arguments), out);
     return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
+  } catch (const BuildError& error) {
     errors << "wendomarix-mapbuild: " << error.what() << '\n';
-    return EXIT_FAILURE;
+  } catch (const std::bad_alloc&) {
+    errors << "wendomarix-mapbuild: there is not enough memory to build a map of this input\n";
+  } catch (const std::exception&) {
+    // Any other text would be a library's, which tells the user nothing about the input.
+    errors << "wendomarix-mapbuild: the builder met a fault in this input that it cannot name\n";
   }
+  return EXIT_FAILURE;
 }
 
 }  // namespace wendomarix::mapbuild

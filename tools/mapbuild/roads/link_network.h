@@ -50,7 +50,7 @@ struct LinkNetwork {
   std::vector<Arc> DrivableArcs(int last_level = kMinorLevel) const;
   bool IsDrivable(const Arc& arc) const { return arc.is_forward || !RoadOf(arc.link).is_one_way; }
 
-  std::vector<Road> roads;
+  std::vector<Road> roads;  ///< Each has at least one link.
   std::vector<Link> links;
   int peak_count = 0;
 };

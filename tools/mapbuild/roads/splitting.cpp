@@ -91,6 +91,21 @@ size_t TurningVertex(const Link& link) {
   return comes_back ? static_cast<size_t>(farthest - link.points.begin()) : 0;
 }
 
+/// A road whose ways all shrank to a point, as a way that lists one node twice or runs less than a dot does, has no
+/// link: it is no road of the map, and its name names no street.
+void DropRoadsWithoutLinks(LinkNetwork& network) {
+  std::vector<int> new_indexes(network.roads.size(), -1);
+  for (const Link& link : network.links) new_indexes[link.road] = 0;
+  std::vector<Road> kept;
+  for (size_t road = 0; road < network.roads.size(); ++road) {
+    if (new_indexes[road] < 0) continue;
+    new_indexes[road] = static_cast<int>(kept.size());
+    kept.push_back(std::move(network.roads[road]));
+  }
+  network.roads = std::move(kept);
+  for (Link& link : network.links) link.road = new_indexes[link.road];
+}
+
 }  // namespace
 
 LinkNetwork SplitAtJunctions(const SourceData& source, std::span<const DotPoint> dots) {
@@ -107,6 +122,7 @@ LinkNetwork SplitAtJunctions(const SourceData& source, std::span<const DotPoint>
   }
   AddLinks(network, std::move(drivable), dots);
   AddLinks(network, std::move(others), dots);
+  DropRoadsWithoutLinks(network);
   return network;
 }
 
