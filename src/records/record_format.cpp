@@ -1,5 +1,7 @@
 #include "records/record_format.h"
 
+#include <cmath>
+
 namespace wendomarix {
 namespace {
 
@@ -14,6 +16,20 @@ constexpr std::size_t kDirection = 44;      ///< i32
 constexpr std::size_t kPercent = 48;        ///< i32
 constexpr std::size_t kSize = kStoredPointSize;
 }  // namespace located_point
+
+/// False also for NaN.
+bool IsOnEarth(GeoPoint point) { return std::abs(point.longitude) <= 180 && std::abs(point.latitude) <= 90; }
+
+bool IsStoredDirection(Direction direction) {
+  switch (direction) {
+    case Direction::kBackward:
+    case Direction::kUnset:
+    case Direction::kForward:
+    case Direction::kEither:
+      return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -36,6 +52,13 @@ void WriteAddressRecord(ByteWriter& out, const AddressRecord& record) {
   for (const auto text : kStoredTexts) WriteTerminatedText(out, record.*text);
   WriteLocatedPoint(out, record.point);
 }
+
+bool HoldsPossiblePlace(const LocatedPoint& point) {
+  return IsOnEarth(point.point) && IsOnEarth(point.road_point) && IsStoredDirection(point.position.direction) &&
+         point.position.line >= kNoLine;
+}
+
+bool IsStoredRecordPoint(const LocatedPoint& point) { return point.located && HoldsPossiblePlace(point); }
 
 std::optional<ByteView> RecordReader::ReadBytes(std::int64_t count) {
   if (!rest_.Contains(0, count)) return std::nullopt;

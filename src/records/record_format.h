@@ -18,6 +18,12 @@ void WriteLocatedPoint(ByteWriter& out, const LocatedPoint& point);
 /// A record that is not located is left out.
 void WriteAddressRecord(ByteWriter& out, const AddressRecord& record);
 
+/// Whether the point holds only what the program stores: places on the Earth, a direction that it knows and a line or
+/// none. The located flag is not looked at, since a route's origin is stored also when it is not located.
+bool HoldsPossiblePlace(const LocatedPoint& point);
+/// As the point of every address record that the program stores: located, and holding a possible place.
+bool IsStoredRecordPoint(const LocatedPoint& point);
+
 /// Reads stored values one after the other. Each call gives nothing when the bytes end before the value does.
 class RecordReader {
  public:

@@ -1,7 +1,6 @@
 #include "records/record_scan.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "records/record_format.h"
@@ -11,25 +10,6 @@ namespace {
 
 constexpr std::int64_t kUnitSize = sizeof(char16_t);
 constexpr std::size_t kTextCount = std::size(kStoredTexts);
-
-bool IsOnEarth(GeoPoint point) { return std::abs(point.longitude) <= 180 && std::abs(point.latitude) <= 90; }
-
-bool IsStoredDirection(Direction direction) {
-  switch (direction) {
-    case Direction::kBackward:
-    case Direction::kUnset:
-    case Direction::kForward:
-    case Direction::kEither:
-      return true;
-  }
-  return false;
-}
-
-/// As every point that the program stores: only located points are written, and places lie on the Earth.
-bool IsStoredPoint(const LocatedPoint& point) {
-  return point.located && IsOnEarth(point.point) && IsOnEarth(point.road_point) &&
-         IsStoredDirection(point.position.direction) && point.position.line >= kNoLine;
-}
 
 class RecordScanner {
  public:
@@ -53,7 +33,7 @@ class RecordScanner {
       starts[text + 1] = zero + kUnitSize;
     }
     const std::optional<LocatedPoint> point = RecordReader(bytes_.From(starts[kTextCount])).ReadLocatedPoint();
-    if (!point || !IsStoredPoint(*point)) return std::nullopt;
+    if (!point || !IsStoredRecordPoint(*point)) return std::nullopt;
 
     Found found{.end = starts[kTextCount] + kStoredPointSize};
     for (std::size_t text = 0; text < kTextCount; ++text) {

@@ -1,10 +1,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include "app/screens/choose_map_dialog.h"
 #include "display/map_canvas.h"
 #include "foundation/settings/maps.h"
 #include "platform/os/file.h"
+#include "records/record_format.h"
 #include "support/navigator.h"
 #include "support/test_map.h"
 
@@ -82,6 +87,57 @@ TEST(MainWindow, ARouteOutlivesTheProgramUnlessItsFileIsDamaged) {
   resize_file(saved, file_size(saved) / 2);
   user.LaunchAndAgree();
   EXPECT_FALSE(user.Session().HasManeuvers());
+}
+
+/// Where the four places of a saved route begin: its two origins, then the points of its two destination records.
+std::array<std::size_t, 4> SavedRoutePlaces(ByteView file) {
+  constexpr std::size_t kHeadSize = 36;
+  constexpr std::size_t kItemCount = 24;
+  constexpr std::size_t kItemSize = 8;
+  constexpr int kRecordTexts = 9;
+  std::size_t offset = kHeadSize + kItemSize * file.I32(kItemCount);
+  std::array<std::size_t, 4> places{offset, offset + kStoredPointSize};
+  offset += 2 * kStoredPointSize;
+  for (const int destination : {2, 3}) {
+    for (int text = 0; text < kRecordTexts; ++text) offset += 2 * (file.Utf16(offset).size() + 1);
+    places[destination] = offset;
+    offset += kStoredPointSize;
+  }
+  return places;
+}
+
+TEST(MainWindow, ARouteToAPlaceThatCannotBeIsNotRestored) {
+  Navigator user;
+  const Path saved = user / "Millbrook/Path.DAT";
+  user.LaunchAndAgree();
+  NavigateToWestRoad(user);
+  user.Exit();
+  const Bytes good = ReadWholeFile(saved).value();
+  const std::array<std::size_t, 4> places = SavedRoutePlaces(good);
+  constexpr std::size_t kLatitude = 16;
+  constexpr std::size_t kRoadLongitude = 24;
+  constexpr std::size_t kDirection = 44;
+  const struct {
+    std::string what;
+    std::size_t offset;
+    std::function<void(ByteWriter&)> write;
+  } kCases[] = {
+      {"the origin at latitude 200", places[0] + kLatitude, [](ByteWriter& out) { out.F64(200); }},
+      {"the calculated origin's road west of -180", places[1] + kRoadLongitude, [](ByteWriter& out) { out.F64(-181); }},
+      {"the destination at no latitude", places[2] + kLatitude, [](ByteWriter& out) { out.F64(std::nan("")); }},
+      {"the destination not located", places[2], [](ByteWriter& out) { out.U8(0); }},
+      {"the calculated destination in direction 7", places[3] + kDirection, [](ByteWriter& out) { out.I32(7); }},
+  };
+  for (const auto& [what, offset, write] : kCases) {
+    SCOPED_TRACE(what);
+    ByteWriter damaged{Bytes(good)};
+    write(damaged.At(offset));
+    ASSERT_TRUE(WriteWholeFile(saved, damaged.View()));
+    user.LaunchAndAgree();
+    EXPECT_FALSE(user.Session().HasManeuvers());
+    EXPECT_FALSE(exists(saved));
+    user.Exit();
+  }
 }
 
 TEST(MainWindow, EachMapKeepsItsRouteAcrossASwitch) {

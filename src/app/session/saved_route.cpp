@@ -102,7 +102,10 @@ void Restore(RouteSession& session, ByteView file) {
   const std::optional<AddressRecord> destination = reader.ReadAddressRecord();
   const std::optional<AddressRecord> calculated_destination = reader.ReadAddressRecord();
   NavigationRequest& request = session.request;
-  if (!route || !origin || !calculated_origin || !destination || !calculated_destination ||
+  if (!route || !origin || !calculated_origin || !destination || !calculated_destination) return;
+  // A place that the program never stores means damage: a destination off the Earth would be shown and centred on.
+  if (!HoldsPossiblePlace(*origin) || !HoldsPossiblePlace(*calculated_origin) ||
+      !IsStoredRecordPoint(destination->point) || !IsStoredRecordPoint(calculated_destination->point) ||
       !FitsMap(*route, *request.canvas, *request.graph)) {
     return;
   }
