@@ -11,11 +11,9 @@ namespace wendomarix {
 namespace {
 
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
-constexpr double kHighestAltitudeM = 12'000;
-/// A receiver's position farther than this from the ellipsoid is not on the Earth, or near it, and gives no fix. Above
-/// `kHighestAltitudeM` only the altitude is dropped.
+/// A receiver's position farther than this from the ellipsoid is not on the Earth, or near it, and gives no fix.
+/// Nearer, an altitude too high for a car only loses the altitude: see `GpsSnapshot::DropImpossibleReadings`.
 constexpr double kFarthestFromSurfaceM = 100'000;
-constexpr double kHighestSpeedMps = 80;
 constexpr int kFirstInvalidSatellite = 32;
 /// Both protocols give hundredths of a second, and the snapshot holds thousandths.
 constexpr float kTimeScale = 10;
@@ -107,9 +105,7 @@ GpsSnapshot FixDecoder::Decode(const ReceiverFrames& frames, GpsProtocol protoco
     DecodeSirf(frames);
   }
   GpsSnapshot snapshot = decoded_;
-  if (!(std::abs(snapshot.altitude_m) <= kHighestAltitudeM)) snapshot.altitude_m = 0;
-  snapshot.DropImpossibleFix();
-  if (snapshot.speed_mps > kHighestSpeedMps) snapshot.speed_mps = snapshot.east_mps = snapshot.north_mps = 0;
+  snapshot.DropImpossibleReadings();
   snapshot.CountSignals();
   return snapshot;
 }

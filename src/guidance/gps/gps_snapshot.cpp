@@ -6,6 +6,11 @@
 namespace wendomarix {
 namespace {
 
+/// Above the highest road, and below the lowest, by far: a receiver that gives more has lost its altitude.
+constexpr double kHighestAltitudeM = 12'000;
+/// About 290 km/h, which no car drives.
+constexpr double kHighestSpeedMps = 80;
+
 /// False also for NaN.
 bool FitsInt(double value) { return std::abs(value) < 2'147'483'000.0; }
 
@@ -16,14 +21,15 @@ void GpsSnapshot::CountSignals() {
   satellites_with_signal = static_cast<int>(std::ranges::count(has_signal, true));
 }
 
-void GpsSnapshot::DropImpossibleFix() {
-  if (std::abs(position.longitude) <= 180 && std::abs(position.latitude) <= 90 && FitsInt(altitude_m) &&
-      FitsInt(east_mps) && FitsInt(north_mps) && FitsInt(speed_mps) && FitsInt(time_value)) {
-    return;
+void GpsSnapshot::DropImpossibleReadings() {
+  if (!(std::abs(altitude_m) <= kHighestAltitudeM)) altitude_m = 0;
+  if (!(std::abs(position.longitude) <= 180 && std::abs(position.latitude) <= 90 && FitsInt(east_mps) &&
+        FitsInt(north_mps) && FitsInt(speed_mps) && FitsInt(time_value))) {
+    ClearFix();
+    time_value = 0;
+    date_or_week = 0;
   }
-  ClearFix();
-  time_value = 0;
-  date_or_week = 0;
+  if (!(speed_mps >= 0 && speed_mps <= kHighestSpeedMps)) speed_mps = east_mps = north_mps = 0;
 }
 
 void GpsSnapshot::ClearFix() {
@@ -67,7 +73,9 @@ GpsSnapshot DecodeTrackRecord(ByteView record) {
     snapshot.has_signal[channel] = record.U8(kSignalFlags + channel) != 0;
     snapshot.signal_levels[channel] = record.U8(kSignalLevels + channel);
   }
-  snapshot.DropImpossibleFix();
+  // Recorded from the receiver, the count is always that of the flags.
+  snapshot.satellites_with_signal = static_cast<int>(std::ranges::count(snapshot.has_signal, true));
+  snapshot.DropImpossibleReadings();
   return snapshot;
 }
 

@@ -34,8 +34,9 @@ struct GpsSnapshot {
 
   /// Sets the flags and their count from the levels.
   void CountSignals();
-  /// Zeroes the fix when a number of it cannot be real, so that nothing further on has to check.
-  void DropImpossibleFix();
+  /// Drops what no receiver measures, so that nothing further on has to check: an altitude off any scale, a speed that
+  /// is negative or that no car drives, and the whole fix when a number of it cannot be real.
+  void DropImpossibleReadings();
   void ClearFix();
 };
 

@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "drivesim/capture.h"
@@ -64,6 +66,17 @@ TEST(Nmea, GivesNoFixForVoidShortOrImpossibleSentences) {
   }
 }
 
+TEST(Nmea, DropsASpeedThatIsNegativeOrThatNoCarDrives) {
+  for (const char* knots : {"-10.0", "200.0"}) {
+    const GpsSnapshot fix =
+        DecodeNmea(NmeaSentence(fmt::format("GPRMC,123519.00,A,4807.038,N,01131.000,E,{},90.0,150605,,", knots)));
+    EXPECT_EQ(fix.fix_mode, 3) << knots;
+    EXPECT_NEAR(fix.position.latitude, 48.117302, 1e-6) << knots;
+    EXPECT_EQ(fix.speed_mps, 0) << knots;
+    EXPECT_EQ(fix.east_mps, 0) << knots;
+  }
+}
+
 TEST(Nmea, ListsTheSatellitesWithSignalOnceTheirGroupIsComplete) {
   const std::string first = NmeaSentence("GPGSV,2,1,05,01,40,083,46,02,17,308,,12,07,344,39,14,22,228,45");
   EXPECT_EQ(DecodeNmea(first).satellites_with_signal, 0);
@@ -82,6 +95,38 @@ TEST(Receivers, BothProtocolsCarryAFixInTheSouthWest) {
     EXPECT_NEAR(fix.altitude_m, 120, 1);
     EXPECT_EQ(fix.satellites_with_signal, 8);
     EXPECT_EQ(DecodeTrackRecord(EncodeTrackRecord(fix)), fix);
+  }
+}
+
+TEST(Tracks, PlayNoReadingThatTheReceiverCouldNotHaveGiven) {
+  using namespace track_format;
+  const GpsSnapshot fix = Decode(drivesim::ToSirf(kSouthWest), kSirf);
+  const struct {
+    std::string what;
+    std::function<void(ByteWriter&)> damage;
+    std::function<void(GpsSnapshot&)> played;
+  } kCases[] = {
+      {"a speed of a million km/s", [](ByteWriter& out) { out.At(kSpeed).F64(1e9); },
+       [](GpsSnapshot& snapshot) { snapshot.speed_mps = snapshot.east_mps = snapshot.north_mps = 0; }},
+      {"a speed below zero", [](ByteWriter& out) { out.At(kSpeed).F64(-5); },
+       [](GpsSnapshot& snapshot) { snapshot.speed_mps = snapshot.east_mps = snapshot.north_mps = 0; }},
+      {"an altitude past the Moon", [](ByteWriter& out) { out.At(kAltitude).F64(1e9); },
+       [](GpsSnapshot& snapshot) { snapshot.altitude_m = 0; }},
+      {"a billion satellites", [](ByteWriter& out) { out.At(kSatellitesWithSignal).I32(1'000'000'000); },
+       [](GpsSnapshot&) {}},
+      {"a latitude of 200", [](ByteWriter& out) { out.At(kLatitude).F64(200); },
+       [](GpsSnapshot& snapshot) {
+         snapshot.ClearFix();
+         snapshot.date_or_week = 0;
+         snapshot.time_value = 0;
+       }},
+  };
+  for (const auto& [what, damage, played] : kCases) {
+    ByteWriter record(EncodeTrackRecord(fix));
+    damage(record);
+    GpsSnapshot expected = fix;
+    played(expected);
+    EXPECT_EQ(DecodeTrackRecord(record.View()), expected) << what;
   }
 }
 
