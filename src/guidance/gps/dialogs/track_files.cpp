@@ -2,21 +2,40 @@
 
 #include <algorithm>
 
+#include "foundation/util/damaged_files.h"
 #include "guidance/gps/gps_snapshot.h"
+#include "platform/os/file.h"
 #include "platform/os/file_system.h"
 #include "platform/os/format.h"
 
 namespace wendomarix {
+namespace {
+
+using track_format::kRecordSize;
+
+/// A track whose last record was cut short, as when the power failed while it was recorded, loses only that record,
+/// once its bytes are kept beside it. Until they can be, it stays as it is; it plays all the same.
+void CutToWholeRecords(const Path& path) {
+  const std::optional<Bytes> bytes = ReadWholeFile(path);
+  const std::optional<Path> copy = bytes ? KeepDamagedFile(path, *bytes) : std::nullopt;
+  if (copy && ReplaceFile(path, ByteView(*bytes).Sub(0, std::ssize(*bytes) / kRecordSize * kRecordSize)))
+    ReportDamagedFile(path, *copy);
+}
+
+}  // namespace
 
 std::vector<Text> ListTracks(const Path& folder, TextView being_recorded) {
   std::vector<Text> tracks;
   for (const FileInfo& file : ListFolder(folder, u"G*.DAT").value_or(std::vector<FileInfo>())) {
     if (file.is_folder || EqualsNoCase(file.name, being_recorded)) continue;
-    if (file.size > 0 && file.size % track_format::kRecordSize == 0) {
-      tracks.push_back(file.name);
-    } else {
-      RemoveFile(folder / ToPath(file.name));
+    const Path path = folder / ToPath(file.name);
+    // Nothing of a file without one whole record can be played.
+    if (file.size < kRecordSize) {
+      RemoveFile(path);
+      continue;
     }
+    if (file.size % kRecordSize != 0) CutToWholeRecords(path);
+    tracks.push_back(file.name);
   }
   return tracks;
 }
