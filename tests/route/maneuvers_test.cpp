@@ -223,15 +223,19 @@ TEST(Maneuvers, ReachTheDestinationWithoutAnyTurn) {
 }
 
 TEST(Maneuvers, TurnAtEachEndOfARouteThatGoesBackAndForth) {
-  const TestMap drawing("A-------B", {{"AB", Named(kResidential, "Only Street")}});
-  TestPlanner planner(drawing);
-  const int line = planner.At("AB").line;
-  // A route read back from its file may turn any number of times.
-  constexpr int kTurns = 600'000;
-  Route route{.summary = {.item_count = kTurns + 1, .start_percent = 50, .end_percent = 50}};
-  for (int i = 0; i <= kTurns; ++i)
-    route.items.push_back({line, i % 2 == 0 ? Direction::kForward : Direction::kBackward});
-  EXPECT_EQ(Instructions(BuildManeuvers(planner.graph, route, planner.map)), Words(kTurns, kUTurn));
+  // A route read back from its file may turn any number of times. An unnamed street is named after the road ahead.
+  for (const TestWay& way : {TestWay{"AB", Named(kResidential, "Only Street")}, TestWay{"AB", kResidential}}) {
+    const TestMap drawing("A-------B", {way});
+    TestPlanner planner(drawing);
+    const int line = planner.At("AB").line;
+    constexpr int kTurns = 600'000;
+    Route route{.summary = {.item_count = kTurns + 1, .start_percent = 50, .end_percent = 50}};
+    for (int i = 0; i <= kTurns; ++i)
+      route.items.push_back({line, i % 2 == 0 ? Direction::kForward : Direction::kBackward});
+    const ManeuverList list = BuildManeuvers(planner.graph, route, planner.map);
+    EXPECT_EQ(Instructions(list), Words(kTurns, kUTurn));
+    EXPECT_EQ(list[1].name, list[kTurns].name);
+  }
 }
 
 TEST(LineSegments, SnapAnglesAndSkipTinySteps) {

@@ -63,11 +63,12 @@ std::optional<ManeuverWord> InstructionAt(const CRoadGraph& graph, const Route& 
 /// The start, the instructions and an entry for the stretch after the last of them. Sets the items' indexes.
 std::vector<Maneuver> GatherEntries(const CRoadGraph& graph, Route& route, const NameIndex& names) {
   std::vector<PathItem>& items = route.items;
+  std::vector<RouteLinkName> route_names = names.GetRouteLinkNames(items);
   Text name_before = names.GetLinkName(items.back().line);
   std::vector<Maneuver> entries = {{.word = ManeuverCode::kContinue, .name = name_before}};
   items.back().maneuver_index = 1;
   for (int next = static_cast<int>(items.size()) - 2; next >= 0; --next) {
-    Text name = names.GetLinkName(items[next].line, items, next).text;
+    Text name = std::move(route_names[next].text);
     if (const std::optional<ManeuverWord> word = InstructionAt(graph, route, next + 1, name_before, name)) {
       const PathItem& arriving = items[next + 1];
       entries.push_back(
