@@ -24,23 +24,25 @@ class RecordScanner {
     }
   }
 
-  /// The record that begins at the offset, if it is one that the program could have written.
-  std::optional<Found> ReadAt(std::int64_t offset) const {
-    std::array<std::int64_t, kTextCount + 1> starts{offset};
-    for (std::size_t text = 0; text < kTextCount; ++text) {
-      const std::int64_t zero = next_zero_[starts[text]];
-      if (zero == kNone) return std::nullopt;
-      starts[text + 1] = zero + kUnitSize;
-    }
-    const std::optional<LocatedPoint> point = RecordReader(bytes_.From(starts[kTextCount])).ReadLocatedPoint();
-    if (!point || !IsStoredRecordPoint(*point)) return std::nullopt;
+  /// Where the record that begins at the offset ends, if it is one that the program could have written. Reads none
+  /// of its texts, so that trying every offset of a long one costs no more than the offsets.
+  std::optional<std::int64_t> EndAt(std::int64_t offset) const {
+    const std::optional<Layout> layout = LayoutAt(offset);
+    if (!layout) return std::nullopt;
+    return layout->End();
+  }
 
-    Found found{.end = starts[kTextCount] + kStoredPointSize};
+  /// The record that begins at the offset, as `EndAt` finds it.
+  std::optional<Found> ReadAt(std::int64_t offset) const {
+    const std::optional<Layout> layout = LayoutAt(offset);
+    if (!layout) return std::nullopt;
+    Found found{.end = layout->End()};
     for (std::size_t text = 0; text < kTextCount; ++text) {
-      const auto units = static_cast<std::size_t>((starts[text + 1] - starts[text]) / kUnitSize - 1);
-      found.record.*kStoredTexts[text] = bytes_.Utf16(starts[text], units);
+      const std::int64_t start = layout->starts[text];
+      const auto units = static_cast<std::size_t>((layout->starts[text + 1] - start) / kUnitSize - 1);
+      found.record.*kStoredTexts[text] = bytes_.Utf16(start, units);
     }
-    found.record.point = *point;
+    found.record.point = layout->point;
     return found;
   }
 
@@ -49,14 +51,33 @@ class RecordScanner {
   /// the rest by an odd number, so every offset is tried.
   std::optional<std::int64_t> FindResumption(std::int64_t offset) const {
     for (std::int64_t start = offset + 1; start < bytes_.Size(); ++start) {
-      const std::optional<Found> found = ReadAt(start);
-      if (found && (found->end == bytes_.Size() || ReadAt(found->end))) return start;
+      const std::optional<std::int64_t> end = EndAt(start);
+      if (end && (*end == bytes_.Size() || EndAt(*end))) return start;
     }
     return std::nullopt;
   }
 
  private:
   static constexpr std::int64_t kNone = -1;
+  /// Where a record's parts lie.
+  struct Layout {
+    std::array<std::int64_t, kTextCount + 1> starts;  ///< Of each text, and then of the point.
+    LocatedPoint point;
+
+    std::int64_t End() const { return starts.back() + kStoredPointSize; }
+  };
+
+  std::optional<Layout> LayoutAt(std::int64_t offset) const {
+    std::array<std::int64_t, kTextCount + 1> starts{offset};
+    for (std::size_t text = 0; text < kTextCount; ++text) {
+      const std::int64_t zero = next_zero_[starts[text]];
+      if (zero == kNone) return std::nullopt;
+      starts[text + 1] = zero + kUnitSize;
+    }
+    const std::optional<LocatedPoint> point = RecordReader(bytes_.From(starts.back())).ReadLocatedPoint();
+    if (!point || !IsStoredRecordPoint(*point)) return std::nullopt;
+    return Layout{starts, *point};
+  }
 
   ByteView bytes_;
   /// For each offset, the first one at or after it, by whole units, where a zero unit lies; `kNone` when there is none.

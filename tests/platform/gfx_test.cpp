@@ -92,6 +92,14 @@ TEST(TextLayout, WrapsBetweenWordsAndWidensToTheLongest) {
               ElementsAre(u"to a", u"roundabout", u"& on", u"B", u"", u"C"));
   EXPECT_EQ(MeasureText(font, u"Keep right", Lines::kWrapped, 0).height, 30);
   EXPECT_EQ(MeasureText(font, u"a\nb", Lines::kSingle), (Size{font.Width(u"a b"), 15}));
+
+  // The longest word widens the line so far that all the rest fits on one, which is measured a word at a time.
+  const Text wide(1'000'000, u'W');
+  Text rest;
+  for (int i = 0; i < 500'000; ++i) rest += u"a ";
+  rest.pop_back();
+  ASSERT_LT(font.Width(rest), font.Width(wide));
+  EXPECT_THAT(BreakLines(font, wide + u" " + rest, Lines::kWrapped, 1), ElementsAre(wide, rest));
 }
 
 TEST(TextLayout, ShortensToTheLongestBeginningThatFits) {
@@ -112,9 +120,15 @@ TEST(TextLayout, SplitsAWordWiderThanALineAfterASlashWhereOneFits) {
   const int width = font.Width(u"wendomarix/");
   EXPECT_THAT(BreakLines(font, u"data: /home/wendomarix/Empty/m", Lines::kWrappedSplittingWords, width),
               ElementsAre(u"data:", u"/home/", u"wendomarix/", u"Empty/m"));
-  const Text unbroken(40, u'm');
-  for (const TextView line : BreakLines(font, unbroken, Lines::kWrappedSplittingWords, width))
-    EXPECT_LE(font.Width(line), width) << ToUtf8(line);
+  // A word of any length, even one of marks that take no room, is measured only as far as each line goes.
+  for (const Text& unbroken : {Text(2'000'000, u'm'), Text(1'000'000, u'\u0301') + Text(40, u'm')}) {
+    Text joined;
+    for (const TextView line : BreakLines(font, unbroken, Lines::kWrappedSplittingWords, width)) {
+      ASSERT_LE(font.Width(line), width) << ToUtf8(line.substr(0, 20));
+      joined += line;
+    }
+    EXPECT_EQ(joined, unbroken);
+  }
   EXPECT_THAT(BreakLines(font, u"m\U0001F697\U0001F697", Lines::kWrappedSplittingWords, 1),
               ElementsAre(u"m", u"\U0001F697", u"\U0001F697"));
 }

@@ -150,6 +150,19 @@ TEST_F(RecordFiles, ADamagedFileKeepsItsBytesAndLosesOnlyTheDamagedPlace) {
   SetDamagedFileReport(previous);
 }
 
+TEST_F(RecordFiles, ADamagedPlaceWithAVeryLongTextIsPassedOverInOneReading) {
+  // Each offset inside the long text reads as a record that ends where the place does, so each is tried in turn.
+  const DamagedFileReport previous = SetDamagedFileReport({});
+  ByteWriter out;
+  out.U8(1);
+  WriteAddressRecord(out, {.kind = Text(1'000'000, u'k'), .point = Place(u"Long").point});
+  out.U8(1).U8(2).U8(3);
+  WriteAddressRecord(out, Place(u"After"));
+  ASSERT_TRUE(WriteWholeFile(path_, out.View()));
+  EXPECT_EQ(NamedPoints(LoadAddressRecords(path_).records), NamedPoints({Place(u"After")}));
+  SetDamagedFileReport(previous);
+}
+
 TEST_F(RecordFiles, AListThatFailedToLoadIsNeverSaved) {
   ASSERT_TRUE(MakeFolder(path_));
   const AddressRecordList unread = LoadAddressRecords(path_);

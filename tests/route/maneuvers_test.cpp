@@ -222,6 +222,22 @@ TEST(Maneuvers, ReachTheDestinationWithoutAnyTurn) {
   EXPECT_TRUE(BuildManeuvers(planner.graph, unknown, planner.map).IsEmpty());
 }
 
+TEST(Maneuvers, TurnAtEachEndOfARouteThatGoesBackAndForth) {
+  // A route read back from its file may turn any number of times. An unnamed street is named after the road ahead.
+  for (const TestWay& way : {TestWay{"AB", Named(kResidential, "Only Street")}, TestWay{"AB", kResidential}}) {
+    const TestMap drawing("A-------B", {way});
+    TestPlanner planner(drawing);
+    const int line = planner.At("AB").line;
+    constexpr int kTurns = 600'000;
+    Route route{.summary = {.item_count = kTurns + 1, .start_percent = 50, .end_percent = 50}};
+    for (int i = 0; i <= kTurns; ++i)
+      route.items.push_back({line, i % 2 == 0 ? Direction::kForward : Direction::kBackward});
+    const ManeuverList list = BuildManeuvers(planner.graph, route, planner.map);
+    EXPECT_EQ(Instructions(list), Words(kTurns, kUTurn));
+    EXPECT_EQ(list[1].name, list[kTurns].name);
+  }
+}
+
 TEST(LineSegments, SnapAnglesAndSkipTinySteps) {
   const auto from_north = [](int x, int y) { return GetSegmentAngle(kNorthSegment, {{0, 0}, {x, y}}); };
   EXPECT_EQ(from_north(1, 100), 0);

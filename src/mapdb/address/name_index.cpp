@@ -89,8 +89,32 @@ Text NameIndex::GetLinkName(int link) const {
 RouteLinkName NameIndex::GetLinkName(int link, std::span<const PathItem> route, int position) const {
   if (link < 0 || link >= GetLinkCount()) return {};
   if (route.empty()) return {GetLinkName(link)};
-  if (const std::optional<Text> name = SpecialLinkName(link)) return {*name + u": " + NameAhead(route, position), true};
-  return {GetLinkNameIds(link).empty() ? NameAhead(route, position) : GetLinkName(link)};
+  return NameOnRoute(link, [&] { return NameAhead(route, position); });
+}
+
+std::vector<RouteLinkName> NameIndex::GetRouteLinkNames(std::span<const PathItem> route) const {
+  std::vector<RouteLinkName> names;
+  // The nearest item before the current one whose link has a name, as `NameAhead` looks for it.
+  int named_item = -1;
+  Text named;
+  for (int position = 0; position < std::ssize(route); ++position) {
+    const int link = route[position].line;
+    const auto name_ahead = [&] {
+      if (named_item < 0) return kFurtherOn + MapInterfaceText(kDestinationKey);
+      return position - named_item > kNearItems ? kFurtherOn + named : named;
+    };
+    names.push_back(link < 0 || link >= GetLinkCount() ? RouteLinkName() : NameOnRoute(link, name_ahead));
+    if (Text name = GetLinkName(link); !name.empty()) {
+      named_item = position;
+      named = std::move(name);
+    }
+  }
+  return names;
+}
+
+RouteLinkName NameIndex::NameOnRoute(int link, const std::function<Text()>& name_ahead) const {
+  if (const std::optional<Text> name = SpecialLinkName(link)) return {*name + u": " + name_ahead(), true};
+  return {GetLinkNameIds(link).empty() ? name_ahead() : GetLinkName(link)};
 }
 
 std::optional<Text> NameIndex::SpecialLinkName(int link) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -72,6 +73,8 @@ class NameIndex {
   Text GetLinkName(int link) const;
   /// The name of `link` as item `position` of a route. An unnamed or special link is named after the road it leads to.
   RouteLinkName GetLinkName(int link, std::span<const PathItem> route, int position) const;
+  /// The same for every item of the route, found in one pass however many of its links are unnamed.
+  std::vector<RouteLinkName> GetRouteLinkNames(std::span<const PathItem> route) const;
 
   /// The cities or zips that have a name, by ascending id.
   IndexList<NamedArea> GetAreaList(AreaKind kind) const;
@@ -87,6 +90,8 @@ class NameIndex {
  private:
   std::optional<Text> SpecialLinkName(int link) const;
   Text NameAhead(std::span<const PathItem> route, int position) const;
+  /// The name of a link that is in range, on a route whose road ahead `name_ahead` gives.
+  RouteLinkName NameOnRoute(int link, const std::function<Text()>& name_ahead) const;
 
   const TabTables& tables_;
 };

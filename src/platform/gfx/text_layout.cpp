@@ -17,37 +17,6 @@ std::vector<TextView> SplitAt(TextView text, TextView separators) {
   return parts;
 }
 
-/// Where the next word at or after `from` ends.
-std::size_t WordEnd(TextView text, std::size_t from) {
-  return std::min(text.size(), text.find(u' ', text.find_first_not_of(u' ', from)));
-}
-
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-/// The length of the longest beginning of the word that fits, ending after a slash where one does: at least one
-/// character, and never half of one.
-std::size_t SplitPoint(const Font& font, TextView word, int width) {
-  std::size_t fits = 1;
-  while (fits < word.size() && font.Width(word.substr(0, fits + 1)) <= width) ++fits;
-  if (fits < word.size() && IsLowSurrogate(word[fits])) fits = fits > 1 ? fits - 1 : fits + 1;
-  const std::size_t slash = word.substr(0, fits).find_last_of(u"/\\");
-  return slash == TextView::npos || slash == 0 ? fits : slash + 1;
-}
-
-void Wrap(const Font& font, TextView paragraph, int width, Lines mode, std::vector<TextView>& lines) {
-  do {
-    std::size_t end = WordEnd(paragraph, 0);
-    if (mode == Lines::kWrappedSplittingWords && font.Width(paragraph.substr(0, end)) > width) {
-      end = SplitPoint(font, paragraph, width);
-    } else {
-      while (end < paragraph.size() && font.Width(paragraph.substr(0, WordEnd(paragraph, end))) <= width)
-        end = WordEnd(paragraph, end);
-    }
-    lines.push_back(paragraph.substr(0, end));
-    paragraph.remove_prefix(std::min(paragraph.size(), paragraph.find_first_not_of(u' ', end)));
-  } while (!paragraph.empty());
-}
-
 /// How many of the text's first characters fit on a line of that width. Measures no further than that.
 std::size_t FittingLength(const Font& font, TextView text, int width) {
   int used = 0;
@@ -56,6 +25,60 @@ std::size_t FittingLength(const Font& font, TextView text, int width) {
     if (used > width) return length;
   }
   return text.size();
+}
+
+/// Where the next word at or after `from` ends.
+std::size_t WordEnd(TextView text, std::size_t from) {
+  return std::min(text.size(), text.find(u' ', text.find_first_not_of(u' ', from)));
+}
+
+/// Whether the text's first word, with the blanks before it, is wider than the line. Looks no further than the word or
+/// the line, whichever ends first.
+bool IsFirstWordWider(const Font& font, TextView text, int width) {
+  int used = 0;
+  bool in_word = false;
+  for (const char16_t character : text) {
+    if (character == u' ' && in_word) return false;
+    in_word |= character != u' ';
+    used += font.Glyphs().Get(character).advance;
+    if (used > width) return true;
+  }
+  return false;
+}
+
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+/// The length of the longest beginning of the word that fits, ending after a slash where one does: at least one
+/// character, and never half of one.
+std::size_t SplitPoint(const Font& font, TextView word, int width) {
+  std::size_t fits = 1;
+  for (int used = font.Width(word.substr(0, 1)); fits < word.size(); ++fits) {
+    used += font.Glyphs().Get(word[fits]).advance;
+    if (used > width) break;
+  }
+  if (fits < word.size() && IsLowSurrogate(word[fits])) fits = fits > 1 ? fits - 1 : fits + 1;
+  const std::size_t slash = word.substr(0, fits).find_last_of(u"/\\");
+  return slash == TextView::npos || slash == 0 ? fits : slash + 1;
+}
+
+void Wrap(const Font& font, TextView paragraph, int width, Lines mode, std::vector<TextView>& lines) {
+  do {
+    std::size_t end = 0;
+    if (mode == Lines::kWrappedSplittingWords && IsFirstWordWider(font, paragraph, width)) {
+      end = SplitPoint(font, paragraph, width);
+    } else {
+      end = WordEnd(paragraph, 0);
+      // The line grows a word at a time, and only the word is measured.
+      for (int used = font.Width(paragraph.substr(0, end)); end < paragraph.size();) {
+        const std::size_t next = WordEnd(paragraph, end);
+        used += font.Width(paragraph.substr(end, next - end));
+        if (used > width) break;
+        end = next;
+      }
+    }
+    lines.push_back(paragraph.substr(0, end));
+    paragraph.remove_prefix(std::min(paragraph.size(), paragraph.find_first_not_of(u' ', end)));
+  } while (!paragraph.empty());
 }
 
 }  // namespace

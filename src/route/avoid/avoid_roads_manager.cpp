@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "foundation/util/damaged_files.h"
 #include "mapdb/map_list.h"
@@ -82,8 +83,10 @@ void CAvoidRoadsManager::KeepUnreadFiles(std::span<const std::pair<Path, const A
 }
 
 void CAvoidRoadsManager::RestoreLostGroups() {
+  std::unordered_set<int> known;
+  for (const Group& group : groups_.Records()) known.insert(group.id);
   for (const Road& road : roads_.Records()) {
-    if (!IsTollRoadsGroup(road.group_id) && groups_.FindIndex(road.group_id) < 0) {
+    if (!IsTollRoadsGroup(road.group_id) && known.insert(road.group_id).second) {
       groups_.RestoreGroup(road.group_id, kDefaultGroupName);
     }
   }
@@ -121,8 +124,9 @@ std::vector<int> CAvoidRoadsManager::GetAvoidedElements() const {
   if (!map_) return {};
   std::vector<int> elements;
   if (groups_.IsEnabled(kTollRoadsGroupId)) {
+    const std::unordered_map<int, bool> listed = ListedTollStreets();
     for (const int link : toll_file_.Links()) {
-      if (IsTollLinkAvoided(link)) elements.push_back(link + 1);
+      if (IsTollLinkAvoided(link, listed)) elements.push_back(link + 1);
     }
   }
   for (const Road& road : roads_.Records()) {
@@ -150,9 +154,10 @@ bool CAvoidRoadsManager::LoadTollRoads() {
   if (groups_.FindIndex(kTollRoadsGroupId) >= 0) return true;
 
   groups_.AddTollGroup(setup_.toll_group_name);
+  const std::unordered_map<int, bool> listed = ListedTollStreets();
   for (const int street : streets) {
     const Text name = map_->Names().GetStreetName(street);
-    if (!name.empty() && roads_.FindByGroupAndStreet(kTollRoadsGroupId, street) < 0) roads_.AddTollRoad(street, name);
+    if (!name.empty() && !listed.contains(street)) roads_.AddTollRoad(street, name);
   }
   return true;
 }
@@ -166,11 +171,18 @@ std::vector<int> CAvoidRoadsManager::GetTollStreetIds() const {
   return {streets.begin(), streets.end()};
 }
 
-bool CAvoidRoadsManager::IsTollLinkAvoided(int link) const {
+std::unordered_map<int, bool> CAvoidRoadsManager::ListedTollStreets() const {
+  std::unordered_map<int, bool> listed;
+  for (const Road& road : roads_.Records()) {
+    if (IsTollRoadsGroup(road.group_id)) listed.try_emplace(road.street_id, road.enabled);
+  }
+  return listed;
+}
+
+bool CAvoidRoadsManager::IsTollLinkAvoided(int link, const std::unordered_map<int, bool>& listed) const {
   // The first of the link's streets that is listed decides.
   for (const int street : map_->Names().GetLinkNameIds(link)) {
-    const int index = roads_.FindByGroupAndStreet(kTollRoadsGroupId, street);
-    if (index >= 0) return roads_.Records()[index].enabled;
+    if (const auto found = listed.find(street); found != listed.end()) return found->second;
   }
   return false;
 }

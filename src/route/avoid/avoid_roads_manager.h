@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,9 @@ class CAvoidRoadsManager {
   bool LoadTollRoads();
   /// Ascending, each once.
   std::vector<int> GetTollStreetIds() const;
-  bool IsTollLinkAvoided(int link) const;
+  /// Whether each street of the toll group's roads is enabled, as its first road in the list says.
+  std::unordered_map<int, bool> ListedTollStreets() const;
+  bool IsTollLinkAvoided(int link, const std::unordered_map<int, bool>& listed) const;
 
   AvoidRoadsSetup setup_;
   const MapList* map_ = nullptr;

@@ -17,11 +17,15 @@ std::optional<CBackboneLinkTable> CBackboneLinkTable::Load(const Path& path) {
   const std::size_t header_size = positions + line_count * kWordSize;
   if (!file.Contains(0, header_size)) return std::nullopt;
   const ByteView entries = file.From(header_size);
+  // No main line is in two runs, so a sound table has no more of them than entries; runs that share entries would
+  // otherwise make the table many times larger than the file.
+  const std::size_t entry_count = entries.Size() / kWordSize;
 
   CBackboneLinkTable table;
   for (std::size_t line = 0; line < line_count; ++line) {
     const std::size_t first = file.U32(positions + line * kWordSize);
     const std::size_t end = first + file.U8(backbone_format::kRunLengths + line);
+    if (table.main_lines_.size() + (end - first) > entry_count) return std::nullopt;
     for (std::size_t entry = first; entry < end; ++entry) {
       if (!entries.Contains(entry * kWordSize, kWordSize)) return std::nullopt;
       table.main_lines_.push_back(entries.I32(entry * kWordSize));

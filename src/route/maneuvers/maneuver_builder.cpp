@@ -63,11 +63,12 @@ std::optional<ManeuverWord> InstructionAt(const CRoadGraph& graph, const Route& 
 /// The start, the instructions and an entry for the stretch after the last of them. Sets the items' indexes.
 std::vector<Maneuver> GatherEntries(const CRoadGraph& graph, Route& route, const NameIndex& names) {
   std::vector<PathItem>& items = route.items;
+  std::vector<RouteLinkName> route_names = names.GetRouteLinkNames(items);
   Text name_before = names.GetLinkName(items.back().line);
   std::vector<Maneuver> entries = {{.word = ManeuverCode::kContinue, .name = name_before}};
   items.back().maneuver_index = 1;
   for (int next = static_cast<int>(items.size()) - 2; next >= 0; --next) {
-    Text name = names.GetLinkName(items[next].line, items, next).text;
+    Text name = std::move(route_names[next].text);
     if (const std::optional<ManeuverWord> word = InstructionAt(graph, route, next + 1, name_before, name)) {
       const PathItem& arriving = items[next + 1];
       entries.push_back(
@@ -109,6 +110,32 @@ bool IsMistakableFor(ManeuverWord passed, ManeuverCode code) {
   }
 }
 
+/// What `CountManeuversAhead` counts, for the entry with these items.
+int CountMistakable(const RoadNetwork& graph, const Route& route, const std::optional<ManeuverItems>& items,
+                    ManeuverCode code) {
+  if (!items) return 0;
+  int count = 0;
+  int distance_m = graph.LineLength(route.items[items->first].line);
+  for (int i = items->first + 1; i < items->last && distance_m < kCountingDistanceM; ++i) {
+    if (IsMistakableFor(GetManeuverWord(route.items[i]), code)) ++count;
+    distance_m += graph.LineLength(route.items[i].line);
+  }
+  return count;
+}
+
+/// What `FindManeuverItems` gives for each index that an item has, found in one pass over the route.
+std::vector<std::optional<ManeuverItems>> ItemsOfEachManeuver(const Route& route) {
+  std::vector<std::optional<ManeuverItems>> items_of;
+  for (int i = 0; i < std::ssize(route.items); ++i) {
+    const int index = route.items[i].maneuver_index;
+    if (index < 0) continue;
+    if (index >= std::ssize(items_of)) items_of.resize(index + 1);
+    std::optional<ManeuverItems>& found = items_of[index];
+    found = ManeuverItems{found ? found->first : i, i};
+  }
+  return items_of;
+}
+
 }  // namespace
 
 ManeuverList BuildManeuvers(const CRoadGraph& graph, Route& route, const MapList& map) {
@@ -130,9 +157,12 @@ ManeuverList BuildManeuvers(const CRoadGraph& graph, Route& route, const MapList
   const bool goes_nowhere = entries.size() == 1 && route.items.size() == 1;
   entries.front().distance = goes_nowhere ? 0 : static_cast<int>(SectorOf(*start_heading));
 
+  const std::vector<std::optional<ManeuverItems>> items_of = ItemsOfEachManeuver(route);
   for (int index = 1; index + 1 < std::ssize(entries); ++index) {
     ManeuverWord& word = entries[index].word;
-    if (word == word.Code()) word = {word.Code(), CountManeuversAhead(graph, route, index, word.Code())};
+    if (word != word.Code()) continue;
+    const std::optional<ManeuverItems> items = index < std::ssize(items_of) ? items_of[index] : std::nullopt;
+    word = {word.Code(), CountMistakable(graph, route, items, word.Code())};
   }
   return {std::move(entries)};
 }
@@ -151,15 +181,7 @@ std::optional<ManeuverItems> FindManeuverItems(const Route& route, int maneuver_
 }
 
 int CountManeuversAhead(const RoadNetwork& graph, const Route& route, int maneuver_index, ManeuverCode code) {
-  const std::optional<ManeuverItems> items = FindManeuverItems(route, maneuver_index);
-  if (!items) return 0;
-  int count = 0;
-  int distance_m = graph.LineLength(route.items[items->first].line);
-  for (int i = items->first + 1; i < items->last && distance_m < kCountingDistanceM; ++i) {
-    if (IsMistakableFor(GetManeuverWord(route.items[i]), code)) ++count;
-    distance_m += graph.LineLength(route.items[i].line);
-  }
-  return count;
+  return CountMistakable(graph, route, FindManeuverItems(route, maneuver_index), code);
 }
 
 }  // namespace wendomarix
