@@ -1,6 +1,7 @@
 #include "mapdb/address/name_index.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "mapdb/address/street_stream.h"
 #include "mapdb/index_range.h"
@@ -14,6 +15,13 @@ constexpr TextView kDestinationKey = u"IDS_SHOWROUTE_CAP2";
 constexpr char16_t kFurtherOn[] = u">> ";
 /// A name that lies more route items ahead than this is marked as further on.
 constexpr int kNearItems = 2;
+
+/// How a link without a name is named on a route: by the next name ahead, marked when it lies further on; by the
+/// destination when no named link follows.
+Text NameAheadText(std::optional<Text> name, int items_away) {
+  if (!name) return kFurtherOn + MapInterfaceText(kDestinationKey);
+  return items_away > kNearItems ? kFurtherOn + *name : *std::move(name);
+}
 
 template <std::size_t kSize>
 std::vector<int> Row(const std::array<PackedTable, kSize>& columns, std::int64_t row) {
@@ -100,8 +108,7 @@ std::vector<RouteLinkName> NameIndex::GetRouteLinkNames(std::span<const PathItem
   for (int position = 0; position < std::ssize(route); ++position) {
     const int link = route[position].line;
     const auto name_ahead = [&] {
-      if (named_item < 0) return kFurtherOn + MapInterfaceText(kDestinationKey);
-      return position - named_item > kNearItems ? kFurtherOn + named : named;
+      return NameAheadText(named_item < 0 ? std::nullopt : std::optional(named), position - named_item);
     };
     names.push_back(link < 0 || link >= GetLinkCount() ? RouteLinkName() : NameOnRoute(link, name_ahead));
     if (Text name = GetLinkName(link); !name.empty()) {
@@ -130,9 +137,9 @@ std::optional<Text> NameIndex::SpecialLinkName(int link) const {
 Text NameIndex::NameAhead(std::span<const PathItem> route, int position) const {
   for (int item = std::min(position, static_cast<int>(route.size())) - 1; item >= 0; --item) {
     const Text name = GetLinkName(route[item].line);
-    if (!name.empty()) return position - item > kNearItems ? kFurtherOn + name : name;
+    if (!name.empty()) return NameAheadText(name, position - item);
   }
-  return kFurtherOn + MapInterfaceText(kDestinationKey);
+  return NameAheadText(std::nullopt, 0);
 }
 
 IndexList<NamedArea> NameIndex::GetAreaList(AreaKind kind) const {
